@@ -9,6 +9,7 @@
 namespace Content {
 
 void plan_clothes(Workshop& workshop);
+void plan_hair(Workshop& workshop);
 
 namespace {
 
@@ -19,6 +20,7 @@ struct Group {
 
 constexpr Group groups[] = {
     {"clothes", plan_clothes},
+    {"hair", plan_hair},
 };
 
 int usage() {

@@ -1,0 +1,215 @@
+#include "hair/hairdo.h"
+
+#include "kit/shapes.h"
+#include "kit/skeleton.h"
+#include "props/props.h"
+
+namespace Content {
+namespace {
+
+vec4 grey(float shade) { return {vec3(shade), 1}; }
+
+// The curve through the points at an even pace. It bends around the head instead of cutting corners.
+auto flowing(const Points& points) {
+  std::vector<Curve<vec4>::Key> keys;
+  float length = 0;
+  for (const vec3 point : points) {
+    if (!keys.empty()) length += glm::distance(point - cranium_center, vec3(keys.back().second));
+    keys.emplace_back(length, vec4(point - cranium_center, glm::distance(point, cranium_center)));
+  }
+  return std::pair(
+      [curve = Curve(keys), length](float t) {
+        const vec4 point = curve(t * length);
+        return cranium_center + glm::normalize(vec3(point)) * point.w;
+      },
+      length);
+}
+
+// Light and dark strands, side by side along u.
+Image strands() {
+  static const Image image =
+      Painter(512, 2)
+          .pixels([](vec2 at) {
+            const auto wave = [&](float count) {
+              const auto cell = static_cast<uint32_t>(at.x * count + count);
+              return glm::mix(noise(cell), noise(cell + 1), ease(0, 1, glm::fract(at.x * count)));
+            };
+            return grey(0.55f * wave(70) + 0.45f * wave(170));
+          })
+          .image();
+  return image;
+}
+
+Weights along_chain(const std::string& chain, float y) {
+  const float top = joint(chain + "0").position.y, bottom = joint(chain + "3").position.y;
+  const float place = std::clamp(3 * (top - y) / (top - bottom) - 0.5f, 0.f, 1.999f);
+  const int link = static_cast<int>(place);
+  return blend({{chain + std::to_string(link)}}, {{chain + std::to_string(link + 1)}}, place - link);
+}
+
+Weights swinging(vec3 point) {
+  const float sideways = ease(0.35f, 0.85f, std::abs(point.x) / std::hypot(point.x, std::min(point.z, -0.01f)));
+  const Weights chains =
+      blend(along_chain("hair_back_", point.y), along_chain(point.x > 0 ? "hair_l_" : "hair_r_", point.y), sideways);
+  // What lies on the skull stays there.
+  return blend({{"head"}}, chains,
+               ease(1.33f, 1.2f, point.y) * ease(0.23f, 0.33f, glm::distance(point, cranium_center)));
+}
+
+}  // namespace
+
+Points combed(vec3 from, vec3 to, const Sweep& sweep, const Points& rest) {
+  const vec3 axis = glm::normalize(glm::cross(from, to));
+  const float angle = std::acos(glm::dot(from, to));
+  Points path;
+  for (const float t : {0.f, 0.1f, 0.26f, 0.5f, 0.75f, 1.f}) {
+    const float rise = 1 - std::exp(-t * angle / 0.16f);
+    const float lift = glm::mix(sweep.lift, sweep.end_lift.value_or(sweep.lift), t * t * t);
+    const vec3 bow = axis * (glm::radians(sweep.bend) * 4 * t * (1 - t));
+    path.push_back(scalp(glm::angleAxis(angle * t, axis) * from + bow, lift * rise));
+  }
+  path.insert(path.end(), rest.begin(), rest.end());
+  return path;
+}
+
+Points mirrored(Points points) {
+  for (vec3& point : points) point.x = -point.x;
+  return points;
+}
+
+Hairdo::Hairdo(float lift, float shade) {
+  hair_ = grid(60, 8, [&](Vertex& vertex, float u, float v) {
+    const float azimuth = 360 * u - 180, down = v < 1 ? std::pow(v * 8 / 7, 0.8f) * 0.965f : 1;
+    vertex.position =
+        scalp(azimuth, hairline(azimuth) * down, v < 1 ? glm::mix(lift, 0.008f, ease(0.6f, 1, down)) : -0.006f);
+    vertex.color = grey(shade);
+    vertex.uv.x = std::abs(2 * u - 1);
+  });
+}
+
+void Hairdo::add(const Lock& lock) {
+  // Across the lock and out of it, and the shade there: over the top from edge to edge, and back underneath.
+  constexpr vec3 section[] = {{-1, 0, 0.74f}, {-0.62f, 0.72f, 0.96f}, {0, 1, 1},     {0.62f, 0.72f, 0.96f},
+                              {1, 0, 0.74f},  {0, -0.55f, 0.62f},     {-1, 0, 0.74f}};
+  const auto [path, length] = flowing(lock.path);
+  const float strand = 0.05f + 0.9f * random(), shade = lock.shade * (0.95f + 0.05f * random());
+  std::vector<std::vector<Vertex>> rings;
+  Points outwards;
+  for (int row = 0; row <= lock.rows; ++row) {
+    const float even = static_cast<float>(row) / lock.rows, t = glm::mix(even, ease(0, 1, even), 0.45f);
+    const vec3 center = path(t), along = glm::normalize(path(t + 0.01f) - path(t - 0.01f));
+    const vec3 core =
+        lock.core.empty() ? vec3(0, std::min(center.y + 0.06f, cranium_center.y), 0) : through(lock.core)(t);
+    const vec3 across = glm::normalize(glm::cross(center - core, along)), out = glm::cross(along, across);
+    const float to_tip = std::min((1 - t) * length / std::min(lock.tip, 0.7f * length), 1.f);
+    const float size =
+        glm::mix(lock.root, 1.f, std::sin(std::min(t * length / 0.2f, 1.f) * pi / 2)) * to_tip * (2 - to_tip);
+    auto& ring = rings.emplace_back();
+    for (const vec3 point : section) {
+      const float x = point.x * size * lock.width / 2;
+      const float sag = x * x / (2 * std::max(glm::distance(center, core), lock.width / 2));
+      ring.push_back({.position = center + across * x + out * (point.y * std::pow(size, 0.8f) * lock.thickness - sag),
+                      .uv = {strand + x * 0.9f, t},
+                      .color = grey(shade * glm::mix(0.95f, point.z, ease(-0.03f, 0.16f, t * length)))});
+      outwards.push_back(point.y < 0 ? -out : out);
+    }
+  }
+  Mesh mesh = sheet(rings);
+  // Leaning the normals outwards lets the light fall on the hair as a whole, and not on each lock for itself.
+  for (size_t i = 0; i < outwards.size(); ++i) {
+    mesh.vertices[i].normal = glm::normalize(glm::mix(mesh.vertices[i].normal, outwards[i], 0.6f));
+  }
+  hair_.add(mesh);
+}
+
+void Hairdo::add_pair(Lock lock) {
+  add(lock);
+  lock.path = mirrored(lock.path);
+  lock.core = mirrored(lock.core);
+  add(lock);
+}
+
+void Hairdo::add_lining(float from_azimuth, const std::function<Points(float)>& fall) {
+  Mesh lining = grid(12, 6, [&](Vertex& vertex, float u, float v) {
+    vertex.position = through(fall(glm::mix(from_azimuth, 360 - from_azimuth, u)))(v);
+    vertex.color = grey(0.62f);
+  });
+  hair_.add(lining);
+  hair_.add(lining.flip());
+}
+
+void Hairdo::add_tail(const Points& path, float radius, float twist) {
+  const Curve<vec3> spine = through(path);
+  const Curve<float> girth = {{0, 0.25f}, {0.2f, 0.8f}, {0.45f, 1}, {0.75f, 0.72f}, {1, 0.3f}};
+  constexpr int locks = 6, steps = 8;
+  for (int i = 0; i < locks; ++i) {
+    Lock lock{.width = 1.55f * radius, .thickness = 0.36f * radius, .tip = 0.2f, .root = 0.3f, .rows = 13};
+    const float reach = 1 - 0.07f * (i % 3);
+    vec3 side(0.3f, 0.5f, 0.8f);
+    for (int step = 0; step <= steps; ++step) {
+      const float t = reach * step / steps;
+      const vec3 along = glm::normalize(spine(t + 0.02f) - spine(t - 0.02f));
+      side = glm::normalize(side - along * glm::dot(side, along));
+      const quat spin = glm::angleAxis(tau * i / locks + glm::radians(twist) * t, along);
+      lock.core.push_back(spine(t));
+      lock.path.push_back(spine(t) + spin * side * (0.72f * radius * girth(t)));
+    }
+    add(lock);
+  }
+}
+
+void Hairdo::add_bun(vec3 center, vec3 axis, float radius) {
+  hair_.add(ellipsoid(center, vec3(0.82f * radius), 10, 6).tint(grey(0.65f)));
+  const quat aim(vec3(0, 1, 0), glm::normalize(axis));
+  for (int i = 0; i < 7; ++i) {
+    Lock lock{
+        .width = 0.9f * radius, .thickness = 0.24f * radius, .tip = radius, .root = 0.8f, .core = {center, center}};
+    for (int step = 0; step <= 6; ++step) {
+      lock.path.push_back(center + aim * spot(360.f * i / 7 + 24 * step, 150 - 24.5f * step) * (0.82f * radius));
+    }
+    add(lock);
+  }
+}
+
+void Hairdo::add_braid(const Points& path, float radius, int crossings) {
+  const Curve<vec3> spine = through(path);
+  for (int i = 0; i < crossings; ++i) {
+    // Each crossing is a plump leaf that leans in from its side.
+    const float t = (i + 0.5f) / crossings, size = radius * (1 - 0.3f * t), side = i % 2 ? 1 : -1;
+    const vec3 along = glm::normalize(spine(t + 0.02f) - spine(t - 0.02f));
+    const vec3 across = glm::normalize(glm::cross(along, vec3(-0.3f * spine(t).x, 0, 0.2f))) * side;
+    const vec3 center = spine(t) + across * (0.36f * size),
+               lean = glm::normalize(along - across * 0.6f) * (1.2f * size);
+    Mesh leaf = tube(
+        7, 6, [&](float v) { return center - lean * std::cos(v * pi * 0.9f + 0.15f); },
+        [&](float v) { return vec2(0.62f, 0.7f) * size * std::sin(v * pi); });
+    hair_.add(leaf.each([strand = 0.9f * random()](Vertex& vertex) {
+      vertex.color = grey(0.66f + 0.34f * std::sin(vertex.uv.y * pi));
+      vertex.uv.x = strand + 0.1f * vertex.uv.x;
+    }));
+  }
+}
+
+void Hairdo::add_tie(vec3 center, vec3 axis, float radius, vec4 color) {
+  Mesh tie =
+      lathe(14, 6, [&](float v) { return radius * vec2(1 + 0.4f * std::sin(v * tau), 0.45f * std::cos(v * tau)); });
+  ties_.add(tie.transform(placement(center, quat(vec3(0, 1, 0), glm::normalize(axis)))).tint(color));
+}
+
+Mesh Hairdo::finish(float ends, bool swings) const {
+  const vec4 brown = rgb(0x644530);
+  Mesh mesh = hair_;
+  mesh.use({.shader = "Zandory/Hair3D",
+            .colors = {{"_MainColor", brown}, {"_EndColor", brown}},
+            .textures = {{"_StrandTex", strands()}}});
+  // The end colour belongs to the ends: low down on long hair, and on top of the head when `ends` is up there.
+  const float roots = ends > cranium_center.y ? 1.38f : 1.56f;
+  mesh.each([&](Vertex& vertex) { vertex.uv.y = 1 - ease(roots, ends, vertex.position.y); });
+  if (!ties_.vertices.empty()) mesh.add(Mesh(ties_).use(glossy(vec4(1), 0.4f)));
+  return mesh.each([&](Vertex& vertex) {
+    vertex.position = under_hats(vertex.position);
+    vertex.weights = swings ? swinging(vertex.position) : Weights{{"head"}};
+  });
+}
+
+}  // namespace Content
