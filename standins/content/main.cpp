@@ -9,6 +9,9 @@
 namespace Content {
 
 void plan_clothes(Workshop& workshop);
+void plan_face(Workshop& workshop);
+void plan_head_figures(Workshop& workshop);
+void plan_poses(Workshop& workshop);
 void plan_hair(Workshop& workshop);
 
 namespace {
@@ -20,6 +23,9 @@ struct Group {
 
 constexpr Group groups[] = {
     {"clothes", plan_clothes},
+    {"face", plan_face},
+    {"heads", plan_head_figures},
+    {"poses", plan_poses},
     {"hair", plan_hair},
 };
 

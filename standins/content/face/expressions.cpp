@@ -58,14 +58,17 @@ vec3 lip_offset(TrkExpression unit, const SkinPoint& point) {
       return slide(point, -0.014f * across, -0.004f * across * across) * near + vec3(0, 0.009f, 0.008f) * upper +
              vec3(0, -0.013f, 0.008f) * lower;
     case TRK_pucker:
-      return slide(point, -0.019f * across, -0.004f * across * across) * near + vec3(0, 0.3f * rolled * up, 0.014f) * lips;
+      return slide(point, -0.019f * across, -0.004f * across * across) * near +
+             vec3(0, 0.3f * rolled * up, 0.014f) * lips;
     case TRK_chin_up:
       return vec3(0, 0.005f, 0.003f) * middle * lips +
              vec3(0, 0.007f, 0.004f) * spot(p, {0, 1.155f}, {0.045f, 0.025f}) * ease(0, 0.1f, p.z);
     case TRK_sneer:
-      return vec3(0, 0.005f, 0.001f) * (upper + 1.3f * spot(left, {0.02f, 1.25f}, {0.025f, 0.02f}) * ease(0, 0.1f, p.z));
+      return vec3(0, 0.005f, 0.001f) *
+             (upper + 1.3f * spot(left, {0.02f, 1.25f}, {0.025f, 0.02f}) * ease(0, 0.1f, p.z));
     case TRK_puff:
-      return vec3(p.x * 0.2f, -0.003f, 0.016f) * spot(left, {0.11f, 1.205f}, {0.06f, 0.045f}) * ease(-0.02f, 0.1f, p.z) +
+      return vec3(p.x * 0.2f, -0.003f, 0.016f) * spot(left, {0.11f, 1.205f}, {0.06f, 0.045f}) *
+                 ease(-0.02f, 0.1f, p.z) +
              slide(point, -0.01f * across, -0.004f * across * across) * near;
     case TRK_jaw_open: return vec3(0, 0.004f, 0) * upper + slide(point, -0.002f * across, 0) * near;
     default: return {};

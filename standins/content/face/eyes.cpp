@@ -1,7 +1,7 @@
 #include "face/eyes.h"
 
-#include "face/eye_clips.h"
 #include "face/expressions.h"
+#include "face/eye_clips.h"
 #include "kit/shapes.h"
 
 namespace Content {
@@ -57,11 +57,13 @@ Vertex lid(const EyeShape& shape, float u, float v, Unit unit) {
   constexpr float spread[] = {0, 0, 0.14f, 0.42f, 0.62f, 0.82f, 1}, follow[] = {1, 1, 1, 0.9f, 0.35f, 0.05f, 0};
   const auto ring = std::lround(v * 6);
   const float angle = u * tau;
-  const vec2 rim = socket_center + socket_radii * vec2(std::cos(angle - 0.2f * std::cos(angle)), std::sin(angle - 0.2f * std::cos(angle)));
+  const vec2 rim = socket_center + socket_radii * vec2(std::cos(angle - 0.2f * std::cos(angle)),
+                                                       std::sin(angle - 0.2f * std::cos(angle)));
   const vec2 at = glm::mix(shape.edge(angle), rim, spread[ring]) + vec2(0, lift(shape, angle, unit) * follow[ring]);
   vec3 position = on_lid(at, angle, unit);
   if (ring == 0) position.z = ball_depth(at) - 0.002f;
-  const vec4 shades[] = {std::sin(angle) > 0.1f ? lash_color : rgb(0xe0a8a0), rgb(0xe8bcb4), rgb(0xfcf0ec), rgb(0xfef8f6)};
+  const vec4 shades[] = {std::sin(angle) > 0.1f ? lash_color : rgb(0xe0a8a0), rgb(0xe8bcb4), rgb(0xfcf0ec),
+                         rgb(0xfef8f6)};
   return skin_vertex(position, ring < 4 ? shades[ring] : vec4(1));
 }
 
@@ -79,7 +81,8 @@ Vertex lash_line(const EyeShape& shape, float u, float v, Unit unit) {
 Vertex fringe(const EyeShape& shape, float u, float v, Unit unit) {
   const float angle = u * tau, outside = 0.028f * v;
   const vec3 root = by_edge(shape, angle, 0, unit);
-  vec3 tip(shape.edge(angle, outside) - shape.edge(angle), 0.002f + 0.25f * outside - 0.35f * outside * std::cos(angle));
+  vec3 tip(shape.edge(angle, outside) - shape.edge(angle),
+           0.002f + 0.25f * outside - 0.35f * outside * std::cos(angle));
   if (unit == TRK_blink_l && tip.y > 0) tip.y *= -0.7f;
   return {root + tip, lash_chart.uv(lash_eye.edge(angle, outside))};
 }
@@ -134,9 +137,21 @@ const std::array<EyeShape, eye_shape_count>& eye_shapes(Sex sex) {
   }};
   static constexpr std::array<EyeShape, eye_shape_count> male{{
       {.half_width = 0.043f, .above = 0.034f, .below = 0.023f, .tilt = 0.001f, .line = 0.0045f, .flick = 0},
-      {.half_width = 0.046f, .above = 0.025f, .below = 0.019f, .tilt = 0.005f, .peak = 0.1f, .line = 0.0045f, .flick = 0.002f},
+      {.half_width = 0.046f,
+       .above = 0.025f,
+       .below = 0.019f,
+       .tilt = 0.005f,
+       .peak = 0.1f,
+       .line = 0.0045f,
+       .flick = 0.002f},
       {.half_width = 0.039f, .above = 0.04f, .below = 0.028f, .tilt = 0, .pointed = 0.92f, .line = 0.004f, .flick = 0},
-      {.half_width = 0.044f, .above = 0.025f, .below = 0.024f, .tilt = -0.004f, .pointed = 0.85f, .line = 0.005f, .flick = 0},
+      {.half_width = 0.044f,
+       .above = 0.025f,
+       .below = 0.024f,
+       .tilt = -0.004f,
+       .pointed = 0.85f,
+       .line = 0.005f,
+       .flick = 0},
   }};
   return sex == Sex::female ? female : male;
 }
@@ -149,12 +164,12 @@ int add_eye_model(Bundle& bundle, std::optional<int> parent, const EyeShape& sha
     bundle.add({.name = name, .parent = model, .mesh = mesh.use(material)});
   };
   const Mesh fringes = both_eyes(shape, fringe, {columns, 2}, eye_units);
-  add(lid_nodes[0],
-      both_eyes(shape, lid, {columns, 6}, eye_units).add(both_eyes(shape, lash_line, {21, 1}, eye_units)),
+  add(lid_nodes[0], both_eyes(shape, lid, {columns, 6}, eye_units).add(both_eyes(shape, lash_line, {21, 1}, eye_units)),
       {.shader = "Zandory/Eye3D", .colors = {{"_SkinColor", default_skin}}});
   add("eye_shade", both_eyes(shape, film, {24, 3}, {}), {.shader = "Zandory/Eye"});
   add(lid_nodes[1], fringes, {"Zandory/Eyelash3D", {{"_Color", lash_color}}, {}, {{"_MainTex", lashes}}});
-  add(lid_nodes[2], fringes, {"Unlit/Transparent", {{"_Color", lash_color}}, {}, {{"_MainTex", Painter(1, 1).image()}}});
+  add(lid_nodes[2], fringes,
+      {"Unlit/Transparent", {{"_Color", lash_color}}, {}, {{"_MainTex", Painter(1, 1).image()}}});
   return model;
 }
 
@@ -163,7 +178,8 @@ Mesh eyeball_mesh(float side, const Image& iris) {
   Mesh ball = grid(20, 10, [&](Vertex& vertex, float u, float v) {
     // Most rings are in front. One is on the equator, so that the bounds are centred.
     const float polar = v <= 0.8f ? v / 0.8f * pi / 2 : (v - 0.6f) / 0.4f * pi;
-    vertex.position = eyeball_radius * vec3(vec2(std::cos(u * tau), std::sin(u * tau)) * std::sin(polar), std::cos(polar));
+    vertex.position =
+        eyeball_radius * vec3(vec2(std::cos(u * tau), std::sin(u * tau)) * std::sin(polar), std::cos(polar));
     vertex.uv = 0.5f + (vec2(vertex.position) - pupil) / (2 * iris_picture_reach) * vec2(1, -1);
   });
   return ball.use({"Zandory/Eyeball", {{"_Color", rgb(0x7a4e30)}}, {}, {{"_MainTex", iris}}});

@@ -13,10 +13,9 @@ constexpr int spokes = 68;
 constexpr vec3 core{0, 1.29f, 0};  // all of the skin can be seen from here
 constexpr float girth = 0.2f;      // turns angles about the core into distances on the skin
 
-constexpr float reaches[] = {0,      0.0011f, 0.0026f, 0.006f, 0.01f,  0.015f, 0.02f,  0.026f, 0.031f,
-                             0.036f, 0.041f,  0.046f,  0.052f, 0.059f, 0.067f, 0.077f, 0.089f, 0.103f,
-                             0.119f, 0.137f,  0.157f,  0.18f,  0.205f, 0.233f, 0.265f, 0.3f,   0.34f,
-                             0.38f,  0.425f,  0.47f,   0.52f,  0.575f, 0.7f};
+constexpr float reaches[] = {0,      0.0011f, 0.0026f, 0.006f, 0.01f,  0.015f, 0.02f,  0.026f, 0.031f, 0.036f, 0.041f,
+                             0.046f, 0.052f,  0.059f,  0.067f, 0.077f, 0.089f, 0.103f, 0.119f, 0.137f, 0.157f, 0.18f,
+                             0.205f, 0.233f,  0.265f,  0.3f,   0.34f,  0.38f,  0.425f, 0.47f,  0.52f,  0.575f, 0.7f};
 
 // A ring inside the mouth.
 struct Cavity {
@@ -112,11 +111,19 @@ void cut_sockets(Mesh& mesh, const HeadShape& shape) {
 
 // A shell with a rolled rim, from the middle of its hollow outwards and round to its root.
 Mesh left_ear_mesh(float size) {
-  const auto profile = through<vec2>({{0, -0.002f}, {0.35f, -0.002f}, {0.58f, 0.001f}, {0.72f, 0.008f}, {0.88f, 0.009f},
-                                      {1, 0.002f}, {0.92f, -0.007f}, {0.6f, -0.016f}, {0.3f, -0.035f}});
+  const auto profile = through<vec2>({{0, -0.002f},
+                                      {0.35f, -0.002f},
+                                      {0.58f, 0.001f},
+                                      {0.72f, 0.008f},
+                                      {0.88f, 0.009f},
+                                      {1, 0.002f},
+                                      {0.92f, -0.007f},
+                                      {0.6f, -0.016f},
+                                      {0.3f, -0.035f}});
   Mesh ear = grid(18, 8, [&](Vertex& vertex, float u, float v) {
     const vec2 ring = profile(v), way(std::cos(u * tau), std::sin(u * tau));
-    vertex.position = {ring.x * 0.029f * (way.x * (1 + 0.16f * way.y) + 0.15f * way.y), ring.x * 0.041f * way.y, ring.y};
+    vertex.position = {ring.x * 0.029f * (way.x * (1 + 0.16f * way.y) + 0.15f * way.y), ring.x * 0.041f * way.y,
+                       ring.y};
     vertex.color = glm::mix(rgb(0xeebcb4, 0), rgb(0xfff2f0, 0), ease(0.15f, 0.42f, v));
     vertex.uv = {0, 1};
   });

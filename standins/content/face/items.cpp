@@ -99,37 +99,63 @@ void plan_eye_layers(Shelf& shelf, Sex sex) {
                   {{"eyes_a001", Iris::ringed}, {"eyes_a002", Iris::starry}, {"eyes_a003", Iris::cat}},
                   as_texture(iris_picture));
   shelf.add<Lashes>(kind(Feature::eyelash, female ? "eyelash" : "", female),
-                    {{"eyelash00", own_lashes(sex)}, {"eyelash_a001", Lashes::long_}, {"eyelash_a002", Lashes::doll}, {"eyelash_a003", Lashes::winged}},
+                    {{"eyelash00", own_lashes(sex)},
+                     {"eyelash_a001", Lashes::long_},
+                     {"eyelash_a002", Lashes::doll},
+                     {"eyelash_a003", Lashes::winged}},
                     as_texture(lashes_picture));
   shelf.add<Eyelid>(kind(Feature::eyelid),
-                    {{"eyelid_a000", Eyelid::none}, {"eyelid_a001", Eyelid::crease}, {"eyelid_a002", Eyelid::deep}, {"eyelid_a003", Eyelid::tired}},
+                    {{"eyelid_a000", Eyelid::none},
+                     {"eyelid_a001", Eyelid::crease},
+                     {"eyelid_a002", Eyelid::deep},
+                     {"eyelid_a003", Eyelid::tired}},
                     as_eye_layer("EyelidAsset", eyelid_picture, sex));
   shelf.add<EyeShadow>(kind(Feature::eyeShadow),
-                       {{"eyeshadow_a001", EyeShadow::soft}, {"eyeshadow_a002", EyeShadow::winged}, {"eyeshadow_a003", EyeShadow::smoky}},
+                       {{"eyeshadow_a001", EyeShadow::soft},
+                        {"eyeshadow_a002", EyeShadow::winged},
+                        {"eyeshadow_a003", EyeShadow::smoky}},
                        as_eye_layer("EyeShadowAsset", eye_shadow_picture, sex));
   shelf.add<Eyeliner>(kind(Feature::eyeliner),
-                      {{"eyeliner_a000", Eyeliner::none}, {"eyeliner_a002", Eyeliner::fine}, {"eyeliner_a003", Eyeliner::ringed}, {"eyeliner_a005", Eyeliner::winged}},
+                      {{"eyeliner_a000", Eyeliner::none},
+                       {"eyeliner_a002", Eyeliner::fine},
+                       {"eyeliner_a003", Eyeliner::ringed},
+                       {"eyeliner_a005", Eyeliner::winged}},
                       as_eye_layer("EyelinerAsset", eyeliner_picture, sex));
 }
 
-// The debug panel asks for a female beard as "g_eyeball_001", a blusher as "g_eyeliner_001" and a tattoo as "eyetattoo".
+// The debug panel asks for a female beard as "g_eyeball_001", a blusher as "g_eyeliner_001" and a tattoo as
+// "eyetattoo".
 void plan_head_layers(Shelf& shelf, Sex sex) {
   const bool female = sex == Sex::female;
   shelf.add<Lips>(kind(Feature::mouth, "mouth", true),
-                  {{"mouth_a001", Lips::natural}, {"mouth_a002", Lips::full}, {"mouth_a003", Lips::heart}, {"mouth_a004", Lips::thin}},
+                  {{"mouth_a001", Lips::natural},
+                   {"mouth_a002", Lips::full},
+                   {"mouth_a003", Lips::heart},
+                   {"mouth_a004", Lips::thin}},
                   as_texture(lips_picture));
   shelf.add<Beard>(kind(Feature::beard, female ? "" : "beard", !female),
-                   {{"beard_a000", Beard::none}, {"beard_a001", Beard::stubble}, {female ? "eyeball_001" : "beard_a002", Beard::moustache}, {"beard_a003", Beard::goatee}, {"beard_a004", Beard::full}},
+                   {{"beard_a000", Beard::none},
+                    {"beard_a001", Beard::stubble},
+                    {female ? "eyeball_001" : "beard_a002", Beard::moustache},
+                    {"beard_a003", Beard::goatee},
+                    {"beard_a004", Beard::full}},
                    as_texture(beard_picture));
   shelf.add<Blusher>(kind(Feature::blusher),
-                     {{"blusher_a000", Blusher::none}, {"blusher_a001", Blusher::soft}, {female ? "eyeliner_001" : "blusher_a002", Blusher::round}, {"blusher_a003", Blusher::hatched}},
+                     {{"blusher_a000", Blusher::none},
+                      {"blusher_a001", Blusher::soft},
+                      {female ? "eyeliner_001" : "blusher_a002", Blusher::round},
+                      {"blusher_a003", Blusher::hatched}},
                      as_texture(blusher_picture));
   shelf.add<Freckles>(kind(Feature::freckle),
-                      {{"freckle_a000", Freckles::none}, {"freckle_a001", Freckles::light}, {"freckle_a002", Freckles::mole}, {female ? "headfreckle_a005" : "freckle_a005", Freckles::dense}},
+                      {{"freckle_a000", Freckles::none},
+                       {"freckle_a001", Freckles::light},
+                       {"freckle_a002", Freckles::mole},
+                       {female ? "headfreckle_a005" : "freckle_a005", Freckles::dense}},
                       as_halves("EyeFreckleAsset", paint_freckles));
-  shelf.add<Tattoo>(kind(Feature::headTattoo),
-                    {{"facetattoo_a000", Tattoo::none}, {"facetattoo_a001", Tattoo::heart}, {"facetattoo_a002", Tattoo::whiskers}},
-                    as_halves("EyeTattooAsset", paint_tattoo));
+  shelf.add<Tattoo>(
+      kind(Feature::headTattoo),
+      {{"facetattoo_a000", Tattoo::none}, {"facetattoo_a001", Tattoo::heart}, {"facetattoo_a002", Tattoo::whiskers}},
+      as_halves("EyeTattooAsset", paint_tattoo));
 }
 
 void plan_shared(Workshop& workshop) {

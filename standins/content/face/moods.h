@@ -20,6 +20,7 @@ std::vector<float> weights_of(const Mood& mood, const Units& units);
 void add_expression(Clip& clip, const std::string& mood_name, const std::function<float(float)>& strength);
 
 // Adds a track that sets all these blend shapes of a node, so that nothing of an earlier expression is left.
-void add_weights(Clip& clip, const std::string& node, const Units& units, const std::function<std::vector<float>(float)>& weights);
+void add_weights(Clip& clip, const std::string& node, const Units& units,
+                 const std::function<std::vector<float>(float)>& weights);
 
 }  // namespace Content

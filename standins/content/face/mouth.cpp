@@ -54,7 +54,9 @@ Mesh tongue_mesh() {
   const auto along = [&](const Vertex& vertex) { return 1 + (vertex.position.z - tip) / length; };
   Mesh tongue = tube(
       12, 12, [&](float v) { return vec3(0, mouth_height + 0.012f * v * v - 0.002f, tip - length * v * v); },
-      [](float v) { return vec2(0.024f, 0.0065f) * std::sqrt(std::max(1 - std::pow(1 - std::min(v * v * 2.4f, 1.f), 2.f), 0.f)); },
+      [](float v) {
+        return vec2(0.024f, 0.0065f) * std::sqrt(std::max(1 - std::pow(1 - std::min(v * v * 2.4f, 1.f), 2.f), 0.f));
+      },
       {0, 1, 0});
   tongue.each([&](Vertex& vertex) {
     const float groove = bell(vertex.position.x, 0.004f) * ease(1, 0.85f, along(vertex));

@@ -11,7 +11,8 @@ vec4 grey(float level, float alpha = 1) { return {level, level, level, alpha}; }
 void trace(Painter& painter, const EyeShape& eye, vec2 angles, const std::vector<float>& distances,
            const std::vector<float>& widths, vec4 color) {
   const auto outside = through(distances);
-  brush(painter, [&](float t) { return eye.edge(glm::mix(angles.x, angles.y, t), outside(t)); }, widths, color);
+  brush(
+      painter, [&](float t) { return eye.edge(glm::mix(angles.x, angles.y, t), outside(t)); }, widths, color);
 }
 
 // Powder: the function gets the angle about the eye, in -pi..pi, and the distance outside the lid's edge.
@@ -57,7 +58,9 @@ Image iris_picture(Iris style) {
   if (style == Iris::starry) {
     const auto sparkle = [&](vec2 center, float size) {
       for (const vec2 way : {vec2(size, 0), vec2(0, size)}) {
-        brush(painter, [&](float t) { return center + way * (2 * t - 1); }, {0, size / 6, size * 0.6f, size / 6, 0}, grey(1));
+        brush(
+            painter, [&](float t) { return center + way * (2 * t - 1); }, {0, size / 6, size * 0.6f, size / 6, 0},
+            grey(1));
       }
     };
     sparkle({-0.33f, 0.3f}, 0.48f);
@@ -87,11 +90,13 @@ Image eyelid_picture(Eyelid style, const EyeShape& eye) {
   Painter painter = left_eye_chart.canvas(makeup_size, makeup_size);
   const float above = eye.line + (style == Eyelid::deep ? 0.0095f : 0.005f);
   if (style == Eyelid::deep) {
-    dust(painter, eye, [&](float angle, float out) { return 0.25f * bell(angle - 1.6f, 1.1f) * bell(out - above, 0.007f); });
+    dust(painter, eye,
+         [&](float angle, float out) { return 0.25f * bell(angle - 1.6f, 1.1f) * bell(out - above, 0.007f); });
   }
   trace(painter, eye, {0.6f, 2.8f}, {above, above, above * 0.6f}, {0, 0.0018f, 0.002f, 0}, ink(0.6f));
   if (style == Eyelid::tired) {
-    dust(painter, eye, [](float angle, float out) { return 0.3f * bell(angle + 1.8f, 0.8f) * bell(out - 0.005f, 0.006f); });
+    dust(painter, eye,
+         [](float angle, float out) { return 0.3f * bell(angle + 1.8f, 0.8f) * bell(out - 0.005f, 0.006f); });
     trace(painter, eye, {-1.3f, -2.7f}, {0.007f, 0.008f, 0.006f}, {0, 0.002f, 0}, ink(0.55f));
   }
   return painter.image();
@@ -112,10 +117,12 @@ Image eyeliner_picture(Eyeliner style, const EyeShape& eye) {
   if (style == Eyeliner::none) return Painter(1, 1).image();
   Painter painter = left_eye_chart.canvas(makeup_size, makeup_size);
   trace(painter, eye, {0, 3.1f}, {eye.line, eye.line, eye.line / 4}, {0.004f, 0.007f, 0.005f, 0.001f}, ink());
-  if (style == Eyeliner::ringed) trace(painter, eye, {0.2f, -3.2f}, {0.001f, 0}, {0.009f, 0.007f, 0.005f, 0.003f}, ink());
+  if (style == Eyeliner::ringed)
+    trace(painter, eye, {0.2f, -3.2f}, {0.001f, 0}, {0.009f, 0.007f, 0.005f, 0.003f}, ink());
   if (style == Eyeliner::winged) {
     const vec2 root = eye.edge(0.05f), tip = root + vec2(0.023f, 0.017f);
-    painter.line({eye.edge(-0.5f), glm::mix(root, tip, 0.5f) - vec2(0, 0.004f), tip, eye.edge(0.8f, eye.line)}, true).fill(ink());
+    painter.line({eye.edge(-0.5f), glm::mix(root, tip, 0.5f) - vec2(0, 0.004f), tip, eye.edge(0.8f, eye.line)}, true)
+        .fill(ink());
   }
   return painter.image();
 }

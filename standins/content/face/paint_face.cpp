@@ -19,7 +19,7 @@ float moustache(vec2 at) {
 
 // The jaw, from the sideburns to the chin, with the lips left free.
 float jaw_growth(vec2 at, float softness) {
-  static const Curve<float> top{{0, 1.18f},      {0.035f, 1.183f}, {0.065f, 1.2f}, {0.11f, 1.203f},
+  static const Curve<float> top{{0, 1.18f},       {0.035f, 1.183f}, {0.065f, 1.2f}, {0.11f, 1.203f},
                                 {0.155f, 1.228f}, {0.182f, 1.275f}, {0.195f, 1.34f}};
   const float slope = (top(at.x + 0.002f) - top(at.x)) / 0.002f;
   return ease(softness, -softness, (at.y - top(at.x)) / std::hypot(1.f, slope));

@@ -34,7 +34,7 @@ void Bundle::add_joints(int parent, const std::function<bool(const std::string&)
   for (const Joint& next : skeleton()) {
     if (!wanted(next.name)) continue;
     Node node{next.name, parent, next.position};
-    if (!next.parent.empty()) {
+    if (!next.parent.empty() && wanted(next.parent)) {
       node.parent = find(parent, next.parent);
       node.position -= joint(next.parent).position;
     }
@@ -45,9 +45,12 @@ void Bundle::add_joints(int parent, const std::function<bool(const std::string&)
   }
 }
 
-void Bundle::add_skeleton(int parent) {
-  add_joints(
-      parent, [](const std::string&) { return true; }, true);
+void Bundle::add_skeleton(int parent, const std::string& top) {
+  const auto is_below_top = [&](std::string name) {
+    while (!name.empty() && name != top) name = joint(name).parent;
+    return name == top;
+  };
+  add_joints(parent, is_below_top, true);
 }
 
 int Bundle::add_rigged(const std::string& name, Mesh mesh) {

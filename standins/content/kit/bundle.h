@@ -39,8 +39,8 @@ class Bundle {
   // From the node's space to that of its template's parent.
   mat4 world(int index) const;
 
-  // Adds the whole skeleton, with its spring bones, below a node.
-  void add_skeleton(int parent);
+  // Adds the skeleton from the joint `top` down, with its spring bones, below a node.
+  void add_skeleton(int parent, const std::string& top = "hips");
   // Adds a root with the mesh, and below it the joints of the skeleton that the mesh needs.
   int add_rigged(const std::string& name, Mesh mesh);
   // The same, listed as a template of that name: a whole item for a mesh part.
