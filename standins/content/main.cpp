@@ -12,6 +12,8 @@ void plan_clothes(Workshop& workshop);
 void plan_face(Workshop& workshop);
 void plan_head_figures(Workshop& workshop);
 void plan_poses(Workshop& workshop);
+void plan_skin_layers(Workshop& workshop);
+void plan_figures(Workshop& workshop);
 void plan_hair(Workshop& workshop);
 
 namespace {
@@ -22,11 +24,8 @@ struct Group {
 };
 
 constexpr Group groups[] = {
-    {"clothes", plan_clothes},
-    {"face", plan_face},
-    {"heads", plan_head_figures},
-    {"poses", plan_poses},
-    {"hair", plan_hair},
+    {"figures", plan_figures}, {"clothes", plan_clothes},  {"face", plan_face}, {"heads", plan_head_figures},
+    {"poses", plan_poses},     {"skin", plan_skin_layers}, {"hair", plan_hair},
 };
 
 int usage() {

@@ -22,7 +22,7 @@ std::vector<Joint> left_side() {
       {"hand_l", "forearm_l", wrist},
       {"thigh_l", "hips", {0.066f, 0.615f, 0}},
       {"shin_l", "thigh_l", {0.07f, 0.345f, 0.004f}},
-      {"foot_l", "shin_l", {0.074f, 0.075f, -0.008f}},
+      {"foot_l", "shin_l", {0.074f, 0.095f, -0.008f}},
   };
   // Along the arm, over the hand and towards the thumb, from the wrist.
   const auto digit = [&](const std::string& name, vec3 root, vec3 middle) {
@@ -30,11 +30,11 @@ std::vector<Joint> left_side() {
     joints.push_back({name + "_l_0", "hand_l", wrist + hand * root});
     joints.push_back({name + "_l_1", name + "_l_0", wrist + hand * middle});
   };
-  digit("thumb", {0.018f, -0.004f, 0.016f}, {0.04f, -0.009f, 0.043f});
-  digit("index", {0.062f, 0, 0.0245f}, {0.089f, 0, 0.028f});
-  digit("middle", {0.065f, 0, 0.008f}, {0.094f, 0, 0.009f});
-  digit("ring", {0.063f, 0, -0.0085f}, {0.09f, 0, -0.01f});
-  digit("little", {0.058f, 0, -0.0245f}, {0.08f, 0, -0.028f});
+  digit("thumb", {0.022f, -0.004f, 0.018f}, {0.05f, -0.011f, 0.052f});
+  digit("index", {0.069f, 0, 0.029f}, {0.1f, 0, 0.033f});
+  digit("middle", {0.072f, 0, 0.0097f}, {0.106f, 0, 0.011f});
+  digit("ring", {0.07f, 0, -0.0097f}, {0.102f, 0, -0.0115f});
+  digit("little", {0.064f, 0, -0.029f}, {0.09f, 0, -0.034f});
   add_hair_chain(joints, "hair_l_", {0.22f, 1.33f, -0.03f}, {0.21f, 0.95f, -0.03f});
   return joints;
 }
