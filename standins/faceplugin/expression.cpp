@@ -1,0 +1,151 @@
+#include "expression.h"
+
+// Lengths are millimetres on the average head.
+
+namespace FacePlugin {
+namespace {
+
+/// 0 at `from` and before it, 1 at `to` and beyond. `from` lies a little way from rest, which hides the noise.
+float ramp(float value, float from, float to) { return std::clamp((value - from) / (to - from), 0.0f, 1.0f); }
+
+/// How far the landmarks `upper` lie above `lower`.
+float height(const Landmarks& front, std::initializer_list<int> upper, std::initializer_list<int> lower) {
+  return (mean(front, lower) - mean(front, upper)).imag();
+}
+
+/// Makes two sides equal unless they differ by clearly more than `slack`: a face that twitches unevenly looks ill.
+void even_out(float& left, float& right, float slack) {
+  const float middle = (left + right) / 2, keep = ramp(std::abs(left - right), slack, 2 * slack);
+  left = std::lerp(middle, left, keep);
+  right = std::lerp(middle, right, keep);
+}
+
+enum Mouth { gap, width, lips, curve, corners, slant, sideways };
+constexpr std::array<Usual, 7> usual_mouth{{
+    {1, 2},     // gap: between the lips
+    {58, 5.5},  // width: from corner to corner
+    {19, 4.5},  // lips: the thickness of both
+    {0.5, 3},   // curve: of the corners above the middle
+    {-27, 5},   // corners: their height above the nostrils
+    {0, 3},     // slant: of the left corner above the right
+    {0, 2.5},   // sideways: towards the face's left
+}};
+
+}  // namespace
+
+ExpressionReader::ExpressionReader()
+    : mouth_(usual_mouth),
+      eyes_({{{9, 2}, {9, 2}}}),
+      brows_({{{25, 5}, {25, 5}, {21, 5}}}),
+      pupils_({{{0, 0.04f}, {-0.05f, 0.05f}}}) {}
+
+Expression ExpressionReader::read(const Landmarks& front, const Irises& irises, bool adapt) {
+  Expression expression;
+  read_mouth(front, adapt, expression);
+  read_eyes(front, irises, adapt, expression);  // Knows a smile's narrowed eyes from closing ones.
+  read_brows(front, adapt, expression);         // These two allow for closed eyes.
+  read_pupils(irises.offset, adapt, expression);
+  return expression;
+}
+
+void ExpressionReader::read_mouth(const Landmarks& front, bool adapt, Expression& expression) {
+  std::array<float, 7> mouth;
+  mouth[gap] = height(front, {61, 62, 63}, {65, 66, 67});
+  mouth[width] = (front[54] - front[48]).real();
+  mouth[lips] = height(front, {50, 51, 52}, {56, 57, 58}) - mouth[gap];
+  mouth[curve] = height(front, {48, 54}, {51, 57, 62, 66});
+  mouth[corners] = height(front, {48, 54}, {31, 33, 35});
+  mouth[slant] = height(front, {54}, {48});
+  mouth[sideways] = mean(front, {48, 51, 54, 57, 62, 66}).real();
+  for (size_t i = 0; i < mouth.size(); ++i) mouth[i] = steady_mouth_[i].update(mouth[i], 1);
+  if (adapt) mouth_.learn(mouth);
+  for (size_t i = 0; i < mouth.size(); ++i) mouth[i] -= mouth_.rest()[i];
+
+  auto& out = expression.coefficients;
+  // A smile widens the mouth and lifts its corners; a pout or an open jaw does only one of the two.
+  const float smile = ramp((mouth[width] + mouth[corners] + mouth[curve]) / 3, 2.4f, 10.5f) * ramp(mouth[width], 0, 4);
+  const float lopsided = std::copysign(ramp(std::abs(mouth[slant]), 2, 8), mouth[slant]);
+  out[TRK_smile_l] = std::min(smile * (1 + lopsided), 1.0f);
+  out[TRK_smile_r] = std::min(smile * (1 - lopsided), 1.0f);
+  out[TRK_cheek_up_l] = out[TRK_smile_l] / 2;
+  out[TRK_cheek_up_r] = out[TRK_smile_r] / 2;
+
+  // Smiling lips part over the teeth while the jaw stays shut.
+  const float open = ramp(mouth[gap] - 5 * smile, 1.8f, 19);
+  out[TRK_jaw_open] = open;
+  out[TRK_upper_lip_up] = out[TRK_lower_lip_down] = smile * ramp(mouth[gap], 2, 10) / 2;
+
+  const float pout = ramp(1.2f * mouth[lips] - mouth[width], 3, 12) * ramp(-mouth[width], 0, 3);
+  out[TRK_pucker] = pout * (1 - ramp(open, 0.1f, 0.4f));
+  out[TRK_funnel] = (pout - out[TRK_pucker]) / 2;
+
+  out[TRK_frown_l] = out[TRK_frown_r] = ramp(-mouth[curve], 1.8f, 5.5f) * (1 - pout) * (1 - open);
+  out[TRK_stretch_l] = out[TRK_stretch_r] = ramp(mouth[width], 5, 16) * (1 - ramp(mouth[corners], 0, 4));
+  out[TRK_upper_lip_in] = out[TRK_lower_lip_in] = ramp(-mouth[lips], 5, 12) * (1 - ramp(smile, 0, 0.5f));
+  out[TRK_mouth_left] = ramp(mouth[sideways], 1.5f, 5.5f);
+  out[TRK_mouth_right] = ramp(-mouth[sideways], 1.5f, 5.5f);
+  out[TRK_jaw_left] = out[TRK_mouth_left] * open;
+  out[TRK_jaw_right] = out[TRK_mouth_right] * open;
+}
+
+void ExpressionReader::read_eyes(const Landmarks& front, const Irises& irises, bool adapt, Expression& expression) {
+  auto& out = expression.coefficients;
+  const float smile = (out[TRK_smile_l] + out[TRK_smile_r]) / 2;
+  const glm::vec2 gaps =
+      steady_eyes_.update({height(front, {43, 44}, {46, 47}), height(front, {37, 38}, {40, 41})}, 0.6f);
+  if (adapt && smile < 0.5f) eyes_.learn({gaps.x, gaps.y});
+
+  float left = gaps.x / eyes_.rest()[0], right = gaps.y / eyes_.rest()[1];
+  even_out(left, right, 0.15f);
+
+  // Behind spectacles the landmarks of a shut eye often slip to the rim, but its iris is gone all the same.
+  std::array<float, 2> iris;
+  for (const auto& [openness, side] : {std::pair{left, 0}, {right, 1}}) {
+    float& usual = open_darkness_[side];
+    if (openness > 0.75f) usual = std::lerp(usual, irises.darkness[side], irises.darkness[side] > usual ? 0.1f : 0.03f);
+    iris[side] = usual > 0.25f ? irises.darkness[side] / usual : 1;
+  }
+  even_out(iris[0], iris[1], 0.2f);
+
+  for (const auto& [openness, side] : {std::pair{left, 0}, {right, 1}}) {
+    // The landmarks of a shut eye still lie about half as far apart as those of an open one.
+    const float shut = std::max(ramp(openness, 0.82f - 0.12f * smile, 0.57f), ramp(iris[side], 0.8f, 0.62f));
+    const float blink = blinks_[side] = std::max(shut, blinks_[side] - 0.35f);  // Lids open slower than they close.
+    out[TRK_blink_l + side] = blink;
+    out[TRK_squint_l + side] = smile * ramp(openness, 1, 0.7f) * (1 - blink);
+    out[TRK_wide_l + side] = ramp(openness, 1.12f, 1.4f) * (1 - smile) * (1 - blink);
+  }
+}
+
+void ExpressionReader::read_brows(const Landmarks& front, bool adapt, Expression& expression) {
+  auto& out = expression.coefficients;
+  const float shut = std::max(out[TRK_blink_l], out[TRK_blink_r]);
+  const glm::vec3 heights = steady_brows_.update(
+      {-mean(front, {23, 24, 25}).imag(), -mean(front, {18, 19, 20}).imag(), -mean(front, {21, 22}).imag()}, 1.5f);
+  if (adapt && shut < 0.3f) brows_.learn({heights.x, heights.y, heights.z});
+
+  float left = heights.x - brows_.rest()[0], right = heights.y - brows_.rest()[1];
+  const float inner = heights.z - brows_.rest()[2];
+  even_out(left, right, 1.5f);
+  // Closing eyes pull their corners down, from which the brows are measured.
+  const float noise = 1.2f + shut;
+  out[TRK_brow_up_l] = ramp(left, noise, 5);
+  out[TRK_brow_up_r] = ramp(right, noise, 5);
+  out[TRK_brow_inner_up] = ramp(inner, noise + 0.3f, 6.5f);
+
+  const float serious = 1 - std::max(out[TRK_smile_l], out[TRK_smile_r]);
+  out[TRK_brow_down_l] = serious * ramp(-(left + inner) / 2, noise + 0.3f, 5);
+  out[TRK_brow_down_r] = serious * ramp(-(right + inner) / 2, noise + 0.3f, 5);
+}
+
+void ExpressionReader::read_pupils(Point iris, bool adapt, Expression& expression) {
+  const float shut = std::max(expression.coefficients[TRK_blink_l], expression.coefficients[TRK_blink_r]);
+  if (adapt && shut < 0.1f) pupils_.learn({iris.real(), iris.imag()});
+
+  constexpr float full_turn = 0.16f;  // In eye widths.
+  const glm::vec2 offset(iris.real() - pupils_.rest()[0], pupils_.rest()[1] - iris.imag());
+  const glm::vec2 look = glm::clamp(offset / full_turn, -1.0f, 1.0f) * ramp(shut, 0.6f, 0.1f);
+  expression.pupils = steady_pupils_.update(look, 0.15f);
+}
+
+}  // namespace FacePlugin

@@ -1,0 +1,72 @@
+#include "plugin.h"
+
+#include <cstdio>
+#include <opencv2/imgproc.hpp>
+#include <utility>
+
+#include "textures.h"
+
+namespace FacePlugin {
+namespace {
+
+void draw_landmarks(cv::Mat& frame, const Face& face) {
+  const int radius = std::max(1, static_cast<int>(face.fit().box.size() / 100));
+  for (Point point : face.fit().landmarks) {
+    cv::circle(frame, cv::Point2f(point.real(), frame.rows - 1 - point.imag()), radius, {80, 255, 120, 255}, cv::FILLED,
+               cv::LINE_AA);
+  }
+}
+
+}  // namespace
+
+Plugin& plugin() {
+  static Plugin instance;
+  return instance;
+}
+
+void Plugin::take(const cv::Mat& frame, bool is_bgra) {
+  const bool is_grey = frame.channels() == 1;
+  picture.assign(frame, is_bgra);
+  has_new_picture = true;
+
+  if (!wants_output) return;
+  if (is_grey || is_bgra) {
+    cv::cvtColor(frame, output, is_grey ? cv::COLOR_GRAY2RGBA : cv::COLOR_BGRA2RGBA);
+  } else {
+    frame.copyTo(output);
+  }
+}
+
+void Plugin::process() {
+  if (const auto package = std::exchange(waiting_package, std::nullopt)) {
+    if (auto item = parse_item(*package)) {
+      last_item = ++items_created;
+      items.emplace(last_item, std::move(*item));
+    } else {
+      fail(TRK_ERROR_PACKAGE);
+    }
+  }
+
+  if (paused || !tracker || running_mode == TRK_MODE_NONE || !std::exchange(has_new_picture, false)) return;
+  const size_t before = tracker->faces().size();
+  tracker->track(picture, settings);
+  if (tracker->faces().size() != before) log("faces in view: " + std::to_string(tracker->faces().size()));
+
+  if (output.empty()) return;
+  for (const Face& face : tracker->faces()) draw_landmarks(output, face);
+  if (flip_x) cv::flip(output, output, 1);
+  if (flip_y) cv::flip(output, output, 0);
+  upload_texture(output_texture, output);
+}
+
+void Plugin::fail(TrkError failure, const std::string& detail) {
+  error = failure;
+  log(trk_GetSystemErrorString(failure) + (detail.empty() ? "" : ": " + detail));
+}
+
+void Plugin::log(const std::string& message) const {
+  if (debug_callback) debug_callback(message.c_str());
+  if (logs) std::fprintf(stderr, "faceplugin: %s\n", message.c_str());
+}
+
+}  // namespace FacePlugin
