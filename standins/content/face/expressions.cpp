@@ -12,10 +12,11 @@ Units range(TrkExpression first, TrkExpression last, Units before = {}) {
 
 // How much of the jaw's motion the skin shares. The lips part in an oval, and the corners go a little of the way.
 float jaw_share(const SkinPoint& point) {
-  const float up = point.bearing.y, corner = 0.26f * bell(point.reach, 0.1f);
-  const float spread = glm::mix(0.85f, 1.6f, ease(0, 0.06f, point.reach));
+  const float up = point.bearing.y, corner = 0.32f * bell(point.reach, 0.1f);
+  const float spread = glm::mix(0.7f, 1.1f, ease(0, 0.05f, point.reach));
   const float share = up > 0 ? corner * (1 - up) * (1 - up) : glm::mix(corner, 1.f, std::pow(-up, spread));
-  return share * ease(-0.06f, 0.14f, point.position.z);
+  // The chin drops less than the lip, which keeps the face round.
+  return share * glm::mix(1.f, 0.7f, ease(0.01f, 0.09f, point.reach)) * ease(-0.1f, 0.1f, point.position.z);
 }
 
 // Moves sideways along the curve of the face instead of leaving it.
@@ -41,7 +42,7 @@ vec3 left_offset(TrkExpression unit, const SkinPoint& point) {
 vec3 lip_offset(TrkExpression unit, const SkinPoint& point) {
   const vec3 p = point.position;
   const float across = point.bearing.x, up = point.bearing.y;
-  const float near = bell(point.reach, 0.04f), lips = bell(point.reach, 0.02f), middle = 1 - across * across;
+  const float near = bell(point.reach, 0.04f), lips = bell(point.reach, 0.025f), middle = 1 - across * across;
   const float upper = std::pow(std::max(up, 0.f), 0.8f) * lips, lower = std::pow(std::max(-up, 0.f), 0.8f) * lips;
   const float rolled = std::min(point.reach, 0.008f);
   const vec2 left(std::abs(p.x), p.y);
@@ -55,8 +56,8 @@ vec3 lip_offset(TrkExpression unit, const SkinPoint& point) {
     case TRK_upper_lip_out: return vec3(0, 0.003f, 0.009f) * upper;
     case TRK_lower_lip_out: return vec3(0, -0.003f, 0.01f) * lower;
     case TRK_funnel:
-      return slide(point, -0.014f * across, -0.004f * across * across) * near + vec3(0, 0.009f, 0.008f) * upper +
-             vec3(0, -0.013f, 0.008f) * lower;
+      return slide(point, -0.014f * across, -0.004f * across * across) * near + vec3(0, 0.005f, 0.008f) * upper +
+             vec3(0, -0.002f, 0.01f) * lower;
     case TRK_pucker:
       return slide(point, -0.019f * across, -0.004f * across * across) * near +
              vec3(0, 0.3f * rolled * up, 0.014f) * lips;
@@ -67,10 +68,9 @@ vec3 lip_offset(TrkExpression unit, const SkinPoint& point) {
       return vec3(0, 0.005f, 0.001f) *
              (upper + 1.3f * spot(left, {0.02f, 1.25f}, {0.025f, 0.02f}) * ease(0, 0.1f, p.z));
     case TRK_puff:
-      return vec3(p.x * 0.2f, -0.003f, 0.016f) * spot(left, {0.11f, 1.205f}, {0.06f, 0.045f}) *
-                 ease(-0.02f, 0.1f, p.z) +
+      return vec3(p.x * 0.13f, -0.013f, 0.02f) * spot(left, {0.125f, 1.19f}, {0.07f, 0.06f}) * ease(-0.02f, 0.1f, p.z) +
              slide(point, -0.01f * across, -0.004f * across * across) * near;
-    case TRK_jaw_open: return vec3(0, 0.004f, 0) * upper + slide(point, -0.002f * across, 0) * near;
+    case TRK_jaw_open: return vec3(0, 0.005f, 0) * upper + slide(point, -0.002f * across, 0) * near;
     default: return {};
   }
 }
@@ -81,7 +81,7 @@ const Units head_units = range(TRK_blink_l, TRK_tongue_down_right);
 const Units eye_units = {TRK_blink_l,     TRK_blink_r, TRK_squint_l, TRK_squint_r,  TRK_look_down_l,
                          TRK_look_down_r, TRK_wide_l,  TRK_wide_r,   TRK_look_up_l, TRK_look_up_r};
 const Units brow_units = range(TRK_brow_down_l, TRK_brow_up_r);
-const Units teeth_units = range(TRK_jaw_forward, TRK_jaw_right);
+const Units teeth_units = {TRK_jaw_forward, TRK_jaw_left, TRK_jaw_open, TRK_jaw_right, TRK_funnel};
 const Units tongue_units = range(TRK_tongue_out, TRK_tongue_down_right, teeth_units);
 
 std::string name_of(TrkExpression unit) {
@@ -109,13 +109,15 @@ vec3 jaw_offset(TrkExpression unit) {
     case TRK_jaw_left: return {0.016f, 0, -0.001f};
     case TRK_jaw_right: return {-0.016f, 0, -0.001f};
     case TRK_jaw_open: return {0, -0.044f, -0.014f};
+    case TRK_funnel: return {0, -0.018f, -0.005f};
     default: return {};
   }
 }
 
 vec3 skin_offset(TrkExpression unit, const SkinPoint& point) {
   vec3 offset = jaw_offset(unit) * jaw_share(point) + lip_offset(unit, point) + left_offset(unit, point);
-  if (unit >= TRK_tongue_out) offset = 0.3f * skin_offset(TRK_jaw_open, point);
+  if (unit >= TRK_tongue_out)
+    offset = 0.36f * skin_offset(TRK_jaw_open, point) + 0.4f * lip_offset(TRK_pucker, point) * vec3(1, 1, 0);
   if (name_of(unit).ends_with("_r")) {
     constexpr vec3 mirror(-1, 1, 1);
     const SkinPoint twin{point.position * mirror, point.bearing * vec2(mirror), point.reach};

@@ -23,9 +23,15 @@ float ball_depth(vec2 at) {
 float lift(const EyeShape& shape, float angle, Unit unit) {
   const float open = shape.edge(std::acos(std::cos(angle))).y - shape.edge(-std::acos(std::cos(angle))).y;
   const bool upper = std::sin(angle) > 0;
+  const float across = std::cos(angle), bow = 1 - across * across, overlap = upper ? 0.003f * std::sin(angle) : 0;
+  // From the edge to the line between the corners.
+  const float to_level = glm::mix(shape.edge(pi).y, shape.edge(0).y, (across + 1) / 2) - shape.edge(angle).y;
+  const float to_shut = to_level - 0.55f * shape.below * bow - overlap;
   switch (unit.value_or(TRK_EXPRESSION_COUNT)) {
-    case TRK_blink_l: return open * (upper ? -0.86f : 0.18f);
-    case TRK_squint_l: return open * (upper ? -0.04f : 0.44f);
+    case TRK_blink_l:
+      return to_shut;
+      // With half a blink, this closes the eye in a happy arch.
+    case TRK_squint_l: return to_level + 0.38f * shape.above * bow - overlap / 8 - to_shut / 2;
     case TRK_look_down_l: return open * (upper ? -0.13f : -0.02f);
     case TRK_wide_l: return open * (upper ? 0.12f : -0.04f);
     case TRK_look_up_l: return open * (upper ? 0.06f : 0.04f);
@@ -37,7 +43,7 @@ float lift(const EyeShape& shape, float angle, Unit unit) {
 // needs room to cut the corner; it also passes in front of the lower one.
 vec3 on_lid(vec2 at, float angle, Unit unit) {
   const float within = ease(0.95f, 0.55f, from_socket(at)), upper = std::max(std::sin(angle), 0.f);
-  const float clearance = 0.0025f + upper * (unit == TRK_blink_l ? 0.0055f : 0.003f);
+  const float clearance = 0.003f + std::sqrt(upper) * (unit == TRK_blink_l ? 0.0065f : 0.0025f);
   const float face = HeadShape().front(at).z + 0.0005f;
   return {at, glm::mix(face, std::max(face - 0.009f, ball_depth(at) + clearance), within)};
 }
@@ -54,26 +60,35 @@ Vertex skin_vertex(vec3 position, vec4 shade) {
 
 // From the ball over the lid's edge to the rim of the socket.
 Vertex lid(const EyeShape& shape, float u, float v, Unit unit) {
-  constexpr float spread[] = {0, 0, 0.14f, 0.42f, 0.62f, 0.82f, 1}, follow[] = {1, 1, 1, 0.9f, 0.35f, 0.05f, 0};
+  constexpr float spread[] = {0, 0, 0.14f, 0.42f, 0.62f, 0.82f, 1}, follow[] = {1, 1, 1, 0.75f, 0.38f, 0.08f, 0};
   const auto ring = std::lround(v * 6);
   const float angle = u * tau;
-  const vec2 rim = socket_center + socket_radii * vec2(std::cos(angle - 0.2f * std::cos(angle)),
-                                                       std::sin(angle - 0.2f * std::cos(angle)));
+  const float on_rim = angle - 0.2f * std::cos(angle);  // the socket lies higher than the eye
+  const vec2 rim = socket_center + socket_radii * vec2(std::cos(on_rim), std::sin(on_rim));
   const vec2 at = glm::mix(shape.edge(angle), rim, spread[ring]) + vec2(0, lift(shape, angle, unit) * follow[ring]);
   vec3 position = on_lid(at, angle, unit);
   if (ring == 0) position.z = ball_depth(at) - 0.002f;
-  const vec4 shades[] = {std::sin(angle) > 0.1f ? lash_color : rgb(0xe0a8a0), rgb(0xe8bcb4), rgb(0xfcf0ec),
-                         rgb(0xfef8f6)};
+  const float lined = ease(-0.3f, 0.1f, std::sin(angle)) * ease(-1, -0.7f, std::cos(angle));
+  const vec4 shades[] = {glm::mix(rgb(0xd8a8a4), lash_color, lined), glm::mix(rgb(0xe8bcb4), lash_color, lined),
+                         rgb(0xfcf0ec), rgb(0xfef8f6)};
   return skin_vertex(position, ring < 4 ? shades[ring] : vec4(1));
 }
 
 // The dark edge: thick over the eye and drawn out at the outer corner, a hairline that fades below it.
 Vertex lash_line(const EyeShape& shape, float u, float v, Unit unit) {
   const float angle = glm::mix(-5.f, 16.f, u) * tau / columns;
-  const Curve<float> thickness{{-1, 0}, {-0.4f, 0.25f}, {0, 0.6f}, {0.5f, 1.1f}, {1.5f, 1}, {2.5f, 0.6f}, {pi, 0.1f}};
-  const float flick = shape.flick * bell(angle - 0.39f, 0.17f);
-  vec3 position = by_edge(shape, angle, glm::mix(-0.0006f, shape.line * thickness(angle) + flick, v), unit);
-  position.z += 0.001f + 0.0015f * v + 0.5f * flick * v;
+  const Curve<float> thickness{{-1, 0}, {-0.4f, 0.15f}, {0, 0.36f}, {0.5f, 1.1f}, {1.5f, 1}, {2.5f, 0.55f}, {pi, 0}};
+  const float past_tip = angle - 2 * tau / columns, flick = shape.flick * std::exp(past_tip * (past_tip > 0 ? -6 : 10));
+  const float outside = glm::mix(-0.0006f, shape.line * thickness(angle) + flick, v);
+  vec2 width = shape.edge(angle, outside) - shape.edge(angle);
+  // A shut lid no longer curves around the corners.
+  if (unit == TRK_blink_l && angle > 0) width = vec2(0.5f * width.x, 0.9f * (outside - 0.7f * flick * v));
+  if (unit == TRK_blink_l && angle <= 0) width *= 0.3f;
+  vec3 position = on_lid(shape.edge(angle) + width + vec2(0, lift(shape, angle, unit)), angle, unit);
+
+  // It stands out from the lid like a little roof, so that nothing cuts into it.
+  position.z = std::max(position.z, by_edge(shape, angle, 0, unit).z - 0.3f * flick * v);
+  position.z += 0.001f + ease(-0.4f, 0.4f, angle) * (unit == TRK_blink_l ? 0.004f : 0.0015f);
   return skin_vertex(position, glm::mix(rgb(0xc89890), lash_color, ease(-0.9f, -0.1f, angle)));
 }
 
@@ -82,7 +97,7 @@ Vertex fringe(const EyeShape& shape, float u, float v, Unit unit) {
   const float angle = u * tau, outside = 0.028f * v;
   const vec3 root = by_edge(shape, angle, 0, unit);
   vec3 tip(shape.edge(angle, outside) - shape.edge(angle),
-           0.002f + 0.25f * outside - 0.35f * outside * std::cos(angle));
+           0.002f + 0.15f * outside - 0.45f * outside * std::cos(angle));
   if (unit == TRK_blink_l && tip.y > 0) tip.y *= -0.7f;
   return {root + tip, lash_chart.uv(lash_eye.edge(angle, outside))};
 }
@@ -131,20 +146,20 @@ vec2 EyeShape::edge(float angle, float outside) const {
 const std::array<EyeShape, eye_shape_count>& eye_shapes(Sex sex) {
   static constexpr std::array<EyeShape, eye_shape_count> female{{
       {},
-      {.half_width = 0.047f, .above = 0.032f, .below = 0.022f, .tilt = 0.007f, .pointed = 1.25f, .flick = 0.012f},
-      {.half_width = 0.041f, .above = 0.044f, .below = 0.03f, .tilt = 0, .pointed = 0.92f, .flick = 0.004f},
+      {.half_width = 0.047f, .above = 0.032f, .below = 0.022f, .tilt = 0.007f, .pointed = 1.25f, .flick = 0.015f},
+      {.half_width = 0.041f, .above = 0.04f, .below = 0.03f, .tilt = 0, .pointed = 0.92f, .flick = 0.004f},
       {.half_width = 0.046f, .above = 0.033f, .below = 0.026f, .tilt = -0.004f, .peak = -0.12f, .flick = 0.006f},
   }};
   static constexpr std::array<EyeShape, eye_shape_count> male{{
-      {.half_width = 0.043f, .above = 0.034f, .below = 0.023f, .tilt = 0.001f, .line = 0.0045f, .flick = 0},
+      {.half_width = 0.043f, .above = 0.033f, .below = 0.023f, .tilt = 0.001f, .line = 0.0056f, .flick = 0},
       {.half_width = 0.046f,
        .above = 0.025f,
        .below = 0.019f,
        .tilt = 0.005f,
        .peak = 0.1f,
-       .line = 0.0045f,
+       .line = 0.0056f,
        .flick = 0.002f},
-      {.half_width = 0.039f, .above = 0.04f, .below = 0.028f, .tilt = 0, .pointed = 0.92f, .line = 0.004f, .flick = 0},
+      {.half_width = 0.039f, .above = 0.038f, .below = 0.028f, .tilt = 0, .pointed = 0.92f, .line = 0.005f, .flick = 0},
       {.half_width = 0.044f,
        .above = 0.025f,
        .below = 0.024f,
@@ -174,7 +189,7 @@ int add_eye_model(Bundle& bundle, std::optional<int> parent, const EyeShape& sha
 }
 
 Mesh eyeball_mesh(float side, const Image& iris) {
-  const vec2 pupil = (left_eye + vec2(-0.002f, 0.001f) - vec2(eyeball_center)) * vec2(side, 1);
+  const vec2 pupil = (left_eye + vec2(-0.002f, 0.002f) - vec2(eyeball_center)) * vec2(side, 1);
   Mesh ball = grid(20, 10, [&](Vertex& vertex, float u, float v) {
     // Most rings are in front. One is on the equator, so that the bounds are centred.
     const float polar = v <= 0.8f ? v / 0.8f * pi / 2 : (v - 0.6f) / 0.4f * pi;

@@ -13,9 +13,10 @@ constexpr int spokes = 68;
 constexpr vec3 core{0, 1.29f, 0};  // all of the skin can be seen from here
 constexpr float girth = 0.2f;      // turns angles about the core into distances on the skin
 
-constexpr float reaches[] = {0,      0.0011f, 0.0026f, 0.006f, 0.01f,  0.015f, 0.02f,  0.026f, 0.031f, 0.036f, 0.041f,
-                             0.046f, 0.052f,  0.059f,  0.067f, 0.077f, 0.089f, 0.103f, 0.119f, 0.137f, 0.157f, 0.18f,
-                             0.205f, 0.233f,  0.265f,  0.3f,   0.34f,  0.38f,  0.425f, 0.47f,  0.52f,  0.575f, 0.7f};
+constexpr float reaches[] = {0,      0.0011f, 0.0026f, 0.006f, 0.01f,  0.015f, 0.02f,  0.026f, 0.031f,
+                             0.036f, 0.041f,  0.046f,  0.052f, 0.059f, 0.067f, 0.077f, 0.089f, 0.103f,
+                             0.119f, 0.137f,  0.157f,  0.18f,  0.205f, 0.233f, 0.265f, 0.296f, 0.327f,
+                             0.358f, 0.39f,   0.422f,  0.455f, 0.49f,  0.525f, 0.56f,  0.595f, 0.7f};
 
 // A ring inside the mouth.
 struct Cavity {
@@ -25,7 +26,7 @@ struct Cavity {
 
 constexpr Cavity cavities[] = {{0.085f, 0, 0, rgb(0x40101c, 0)},
                                {0.06f, 1.1f, 0.022f, rgb(0x581a28, 0)},
-                               {0.012f, 1.15f, 0.014f, rgb(0x8a3040, 0)},
+                               {0.016f, 1.15f, 0.012f, rgb(0x8a3040, 0)},
                                {0.0055f, 1.01f, 0.0005f, rgb(0xb05860, 0)}};
 
 // While the skin is being built, a vertex's uv holds its angle about the mouth and its reach.
@@ -59,7 +60,7 @@ class FlatSkin {
 void settle(Vertex& vertex, const HeadShape& shape, vec3 position) {
   vertex.position = position;
   vertex.normal = shape.normal(position);
-  vertex.color = vec4(complexion(position), ease(-0.03f, 0.03f, position.z));
+  vertex.color = vec4(complexion(position), ease(-0.03f, 0.03f, position.z) * ease(1.46f, 1.43f, position.y));
 }
 
 // Rolls the lips inwards and draws the line between them.
@@ -119,13 +120,15 @@ Mesh left_ear_mesh(float size) {
                                       {1, 0.002f},
                                       {0.92f, -0.007f},
                                       {0.6f, -0.016f},
-                                      {0.3f, -0.035f}});
-  Mesh ear = grid(18, 8, [&](Vertex& vertex, float u, float v) {
+                                      {0.2f, -0.02f}});
+  Mesh ear = grid(20, 8, [&](Vertex& vertex, float u, float v) {
     const vec2 ring = profile(v), way(std::cos(u * tau), std::sin(u * tau));
     vertex.position = {ring.x * 0.029f * (way.x * (1 + 0.16f * way.y) + 0.15f * way.y), ring.x * 0.041f * way.y,
                        ring.y};
-    vertex.color = glm::mix(rgb(0xeebcb4, 0), rgb(0xfff2f0, 0), ease(0.15f, 0.42f, v));
-    vertex.uv = {0, 1};
+    // The hollow is deepest under the rim, and rises to a small mound by the cheek.
+    const float mound = spot(vertex.position, {-0.009f, -0.004f}, {0.013f, 0.015f}) * ease(0.6f, 0.4f, v);
+    vertex.position.z += 0.008f * mound;
+    vertex.color = glm::mix(rgb(0xf0c4bc, 0), rgb(0xfff4f2, 0), std::max(ease(0.22f, 0.42f, v), mound));
   });
   return ear.transform(placement(left_ear + vec3(0.004f, -0.004f, 0.002f), turn(0, 42, -8), vec3(size)));
 }

@@ -18,8 +18,8 @@ Mesh row_of_teeth(float edge, float root, float setback) {
   Mesh row = grid(20, 3, [&](Vertex& vertex, float u, float v) {
     const float across = 2 * u - 1, angle = across * 1.35f, side = across * across;
     const float height = through<float>({1, 0.2f, 0.04f, 0})(v), inset = 0.004f * ease(0.6f, 1, v);
-    vertex.position = {(0.046f - inset) * std::sin(angle), edge + root * height + 0.011f * side,
-                       lips_depth() - setback - inset - 0.04f * (1 - std::cos(angle)) + 0.25f * root * height};
+    vertex.position = {(0.053f - inset) * std::sin(angle), edge + root * height + (root > 0 ? 0.016f : 0.008f) * side,
+                       lips_depth() - setback - inset - 0.036f * (1 - std::cos(angle)) + 0.25f * root * height};
     vertex.color = glm::mix(rgb(0xffffff), rgb(0xb89ca0), std::min(0.9f * side + 0.3f * ease(0.6f, 1, v), 1.f));
   });
   return root > 0 ? row : row.flip();
@@ -46,7 +46,7 @@ vec2 tongue_aim(TrkExpression unit) {
 Mesh teeth_mesh() {
   Mesh lower = row_of_teeth(mouth_height - 0.003f, -0.014f, 0.02f);
   add_shapes(lower, teeth_units, [](auto unit, const Vertex&) { return jaw_offset(unit) * 1.06f; });
-  return lower.add(row_of_teeth(mouth_height - 0.007f, 0.024f, 0.014f)).bind("head").use(unlit);
+  return lower.add(row_of_teeth(mouth_height - 0.006f, 0.02f, 0.012f)).bind("head").use(unlit);
 }
 
 Mesh tongue_mesh() {
@@ -55,7 +55,7 @@ Mesh tongue_mesh() {
   Mesh tongue = tube(
       12, 12, [&](float v) { return vec3(0, mouth_height + 0.012f * v * v - 0.002f, tip - length * v * v); },
       [](float v) {
-        return vec2(0.024f, 0.0065f) * std::sqrt(std::max(1 - std::pow(1 - std::min(v * v * 2.4f, 1.f), 2.f), 0.f));
+        return vec2(0.026f, 0.0065f) * std::sqrt(std::max(1 - std::pow(1 - std::min(v * v * 2.4f, 1.f), 2.f), 0.f));
       },
       {0, 1, 0});
   tongue.each([&](Vertex& vertex) {
@@ -66,8 +66,8 @@ Mesh tongue_mesh() {
     if (unit < TRK_tongue_out) return jaw_offset(unit) * vec3(1, glm::mix(0.35f, 0.85f, along(vertex)), 0.6f);
     const vec2 aim = tongue_aim(unit);
     const float bend = std::pow(std::max(along(vertex) - 0.6f, 0.f) / 0.4f, 1.5f);
-    const float lift = -0.007f * along(vertex) + (0.04f * aim.y - 0.022f) * bend;
-    return vec3(aim.x * (0.008f + 0.018f * bend), lift, 0.044f);
+    const float lift = -0.007f * along(vertex) + ((aim.y > 0 ? 0.048f : 0.025f) * aim.y - 0.022f) * bend;
+    return vec3(aim.x * (0.008f + 0.018f * bend), lift, 0.044f - 0.006f * std::max(aim.y, 0.f) * bend);
   });
   return tongue.bind("head").use(unlit);
 }

@@ -30,18 +30,19 @@ void dust(Painter& painter, const EyeShape& eye, const std::function<float(float
 void lash_row(Painter& painter, int count, vec2 angles, const std::vector<float>& lengths, float width) {
   for (int i = 0; i < count; ++i) {
     const float place = static_cast<float>(i) / (count - 1), angle = glm::mix(angles.x, angles.y, place);
-    const float length = through(lengths)(place), sweep = -glm::sign(angle) * length * 11;
+    const float length = through(lengths)(place), sweep = -glm::sign(angle) * length * 16;
     const auto path = [&](float t) {
-      return lash_eye.edge(angle + sweep * (1.5f * t - 1.1f * t * t - 0.4f), length * (0.4f * t + 0.6f * t * t));
+      return lash_eye.edge(angle + sweep * (2.1f * t - 1.0f * t * t - 0.9f),
+                           (angle > 0 ? 0.002f : -0.0005f) + length * (0.15f * t + 0.75f * t * t));
     };
-    brush(painter, path, {width, width * 0.9f, width * 0.6f, 0.0002f}, ink());
+    brush(painter, path, {width / 2, width, width * 0.7f, 0.0002f}, ink());
   }
 }
 
 }  // namespace
 
 Image iris_picture(Iris style) {
-  constexpr float radius = 0.0285f;
+  constexpr float radius = 0.0315f;
   const float reach = iris_picture_reach / radius;
   const vec2 pupil = style == Iris::cat ? vec2(0.17f, 0.68f) : vec2(style == Iris::ringed ? 0.33f : 0.46f);
   Painter painter(192, 192);
@@ -49,7 +50,7 @@ Image iris_picture(Iris style) {
     const float out = glm::length(at), angle = std::atan2(at.y, at.x);
     const float fibres = std::sin(angle * 23 + 2 * std::sin(angle * 7)) * ease(0.4f, 0.7f, out);
     // Light enters from above and pools in the lower half.
-    float level = glm::mix(0.3f, 0.52f, ease(0.6f, -0.3f, at.y)) + 0.2f * spot(at, {0.08f, -0.66f}, {0.5f, 0.24f});
+    float level = glm::mix(0.3f, 0.52f, ease(0.6f, -0.3f, at.y)) + 0.23f * spot(at, {0.08f, -0.62f}, {0.5f, 0.24f});
     level += style == Iris::ringed ? 0.05f * fibres + 0.2f * bell(out - 0.5f, 0.1f) : 0.015f * fibres;
     level = glm::mix(level, 0.14f, ease(0.78f, 0.97f, out));
     level = glm::mix(level, 0.06f, ease(1.07f, 0.93f, glm::length(at / pupil)));
@@ -67,7 +68,7 @@ Image iris_picture(Iris style) {
     sparkle({0.42f, -0.38f}, 0.26f);
   } else {
     const float size = style == Iris::bright ? 1 : 0.75f;
-    painter.ellipse({-0.36f, 0.36f}, vec2(0.25f * size)).ellipse({0.4f, -0.34f}, vec2(0.1f * size)).fill(grey(1));
+    painter.ellipse({-0.36f, 0.3f}, vec2(0.23f * size)).ellipse({0.4f, -0.34f}, vec2(0.1f * size)).fill(grey(1));
   }
   return painter.image();
 }
@@ -75,12 +76,12 @@ Image iris_picture(Iris style) {
 Image lashes_picture(Lashes style) {
   if (style == Lashes::none) return Painter(1, 1).image();
   Painter painter = lash_chart.canvas(256, 224);
-  if (style == Lashes::natural) lash_row(painter, 3, {0.55f, 1.1f}, {0.018f, 0.014f}, 0.005f);
-  if (style == Lashes::long_) lash_row(painter, 10, {0.35f, 2.2f}, {0.022f, 0.023f, 0.019f, 0.012f}, 0.0036f);
+  if (style == Lashes::natural) lash_row(painter, 2, {0.72f, 1.02f}, {0.019f, 0.016f}, 0.005f);
+  if (style == Lashes::long_) lash_row(painter, 10, {0.35f, 2.2f}, {0.021f, 0.021f, 0.016f, 0.009f}, 0.0028f);
   if (style == Lashes::winged) lash_row(painter, 7, {0.2f, 1.1f}, {0.022f, 0.027f, 0.02f, 0.012f}, 0.005f);
   if (style == Lashes::doll) {
-    lash_row(painter, 6, {0.3f, 2.1f}, {0.022f, 0.024f, 0.018f}, 0.0065f);
-    lash_row(painter, 4, {-0.45f, -1.5f}, {0.012f, 0.007f}, 0.003f);
+    lash_row(painter, 5, {0.6f, 1.9f}, {0.022f, 0.02f, 0.014f}, 0.0045f);
+    lash_row(painter, 4, {-0.45f, -1.5f}, {0.01f, 0.006f}, 0.002f);
   }
   return painter.image();
 }
@@ -116,12 +117,14 @@ Image eye_shadow_picture(EyeShadow style, const EyeShape& eye) {
 Image eyeliner_picture(Eyeliner style, const EyeShape& eye) {
   if (style == Eyeliner::none) return Painter(1, 1).image();
   Painter painter = left_eye_chart.canvas(makeup_size, makeup_size);
-  trace(painter, eye, {0, 3.1f}, {eye.line, eye.line, eye.line / 4}, {0.004f, 0.007f, 0.005f, 0.001f}, ink());
+  trace(painter, eye, {0, 3.1f}, {eye.line, eye.line, eye.line / 4}, {0.008f, 0.009f, 0.006f, 0.001f}, ink());
   if (style == Eyeliner::ringed)
     trace(painter, eye, {0.2f, -3.2f}, {0.001f, 0}, {0.009f, 0.007f, 0.005f, 0.003f}, ink());
   if (style == Eyeliner::winged) {
-    const vec2 root = eye.edge(0.05f), tip = root + vec2(0.023f, 0.017f);
-    painter.line({eye.edge(-0.5f), glm::mix(root, tip, 0.5f) - vec2(0, 0.004f), tip, eye.edge(0.8f, eye.line)}, true)
+    const vec2 root = eye.edge(0.05f), tip = root + vec2(0.025f, 0.024f);
+    painter
+        .line({eye.edge(-0.5f), glm::mix(root, tip, 0.5f) - vec2(-0.002f, 0.005f), tip, eye.edge(1, eye.line + 0.003f)},
+              true)
         .fill(ink());
   }
   return painter.image();

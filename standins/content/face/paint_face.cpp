@@ -17,9 +17,9 @@ float moustache(vec2 at) {
   return ease(0.001f, -0.001f, std::abs(at.y - middle) - half) * ease(1, 0.9f, along);
 }
 
-// The jaw, from the sideburns to the chin, with the lips left free.
+// The jaw, from the sideburns to the chin.
 float jaw_growth(vec2 at, float softness) {
-  static const Curve<float> top{{0, 1.18f},       {0.035f, 1.183f}, {0.065f, 1.2f}, {0.11f, 1.203f},
+  static const Curve<float> top{{0, 1.215f},      {0.05f, 1.21f},   {0.08f, 1.199f}, {0.115f, 1.203f},
                                 {0.155f, 1.228f}, {0.182f, 1.275f}, {0.195f, 1.34f}};
   const float slope = (top(at.x + 0.002f) - top(at.x)) / 0.002f;
   return ease(softness, -softness, (at.y - top(at.x)) / std::hypot(1.f, slope));
@@ -28,13 +28,13 @@ float jaw_growth(vec2 at, float softness) {
 float oval(vec2 at, vec2 center, vec2 radii) { return ease(1.06f, 0.94f, glm::length((at - center) / radii)); }
 
 float growth(Beard style, vec2 at) {
-  const float patch = oval(at, {0, 1.178f}, {0.011f, 0.008f});
+  const float by_lips = oval(at, {0, 1.1985f}, {0.046f, 0.0195f}) * (1 - oval(at, {0, 1.177f}, {0.011f, 0.009f}));
+  const float around_mouth = oval({at.x, std::max(at.y, 1.192f)}, {0, 1.192f}, {0.062f, 0.042f});
   switch (style) {
-    case Beard::stubble: return 0.3f * std::max(jaw_growth(at, 0.014f), moustache(at));
+    case Beard::stubble: return 0.28f * std::max(jaw_growth(at, 0.014f), around_mouth) * (1 - by_lips);
     case Beard::moustache: return moustache(at);
-    case Beard::goatee: return std::max({moustache(at), patch, oval(at, {0, 1.136f}, {0.04f, 0.033f})});
-    case Beard::full:
-      return std::max({moustache(at), patch, jaw_growth(at, 0.003f), oval(at, {0.055f, 1.203f}, {0.008f, 0.02f})});
+    case Beard::goatee: return around_mouth * oval(at, {0, 1.185f}, {0.06f, 0.072f}) * (1 - by_lips);
+    case Beard::full: return std::max(jaw_growth(at, 0.003f), around_mouth) * (1 - by_lips);
     default: return 0;
   }
 }
@@ -115,8 +115,8 @@ Image blusher_picture(Blusher style) {
   Painter painter = face_chart.canvas(192, 192);
   painter.pixels([&](vec2 at) {
     const vec2 left(std::abs(at.x), at.y);
-    const float flush = style == Blusher::round ? 0.6f * ease(0.027f, 0.018f, glm::distance(left, {0.118f, 1.237f}))
-                                                : 0.55f * spot(left, {0.117f, 1.243f}, {0.036f, 0.019f});
+    const float flush = style == Blusher::round ? 0.5f * ease(0.029f, 0.015f, glm::distance(left, {0.118f, 1.237f}))
+                                                : 0.45f * spot(left, {0.117f, 1.243f}, {0.037f, 0.022f});
     // The eye model has no blusher, so it must end short of that.
     return ink(flush * ease(1, 1.22f, from_socket(at)));
   });

@@ -36,23 +36,24 @@ float lip_relief(vec2 at) {
 
 // The left half of one head, for points with x >= 0.
 float clay(const HeadShape& shape, vec3 p) {
-  const float face = blob(p, {0, 1.283f, 0.03f}, {0.178f, 0.148f, 0.168f});
-  const float chin = blob(p, {0, 1.176f, 0.112f}, {0.062f, 0.046f, 0.056f});
-  const float skull = merge(blob(p, cranium_center, cranium_radii), merge(face, chin, 0.04f), 0.035f);
+  const float face = blob(p, {0, 1.278f, 0.035f}, {0.176f, 0.145f, 0.164f});
+
+  const float skull = merge(blob(p, cranium_center, cranium_radii), face, 0.04f);
   const auto swell = [&](vec3 center, vec3 radii) {
     const vec3 other = center * vec3(-1, 1, 1);
     return bell(glm::length((p - center) / radii), 1) + bell(glm::length((p - other) / radii), 1);
   };
-  const float relief = (0.009f + 0.012f * shape.cheeks) * swell({0.13f, 1.228f, 0.125f}, {0.065f, 0.048f, 0.08f}) +
-                       0.018f * shape.jaw * swell({0.125f, 1.17f, 0.06f}, {0.06f, 0.055f, 0.09f}) +
-                       0.005f * shape.chin * swell({0.035f, 1.135f, 0.14f}, {0.04f, 0.035f, 0.05f});
+  const float relief = (0.009f + 0.012f * shape.cheeks) * swell({0.135f, 1.218f, 0.115f}, {0.065f, 0.05f, 0.08f}) +
+                       (0.002f + 0.015f * shape.jaw) * swell({0.12f, 1.165f, 0.06f}, {0.07f, 0.06f, 0.1f}) +
+                       (0.0095f + 0.004f * shape.chin) * swell({0.018f, 1.14f, 0.152f}, {0.062f, 0.048f, 0.07f}) -
+                       0.007f * swell({0.052f, 1.313f, 0.2f}, {0.028f, 0.034f, 0.1f});
   return skull - relief - ease(0, 0.1f, p.z) * (nose_relief(p, shape.nose) + lip_relief(p));
 }
 
 // Negative inside the head.
 float field(const HeadShape& shape, vec3 p) {
   p.x = std::abs(p.x);
-  const float clear_of_eye = std::max(ease(1, 1.3f, from_socket(p)), ease(0.1f, 0.04f, p.z));
+  const float clear_of_eye = 1 - ease(1.7f, 0.95f, from_socket(p)) * ease(0, 0.1f, p.z);
   const float clear_of_lips = 1 - spot(p, {0, mouth_height}, {0.05f, 0.025f});
   return glm::mix(clay({}, p), clay(shape, p), clear_of_eye * clear_of_lips);
 }
@@ -86,9 +87,9 @@ vec3 complexion(vec3 point) {
   };
   dab({1, 0.925f, 0.925f}, {0.118f, 1.248f}, {0.045f, 0.03f});
   dab({1, 0.92f, 0.91f}, {0, nose_height}, {0.018f, 0.014f});
-  dab({0.93f, 0.85f, 0.83f}, {0, nose_height - 0.014f}, {0.018f, 0.005f});
+  dab({1, 0.94f, 0.92f}, {0, nose_height - 0.014f}, {0.018f, 0.005f});
   dab({0.975f, 0.94f, 0.93f}, {0.05f, 1.332f}, {0.028f, 0.03f});
-  dab({0.96f, 0.92f, 0.91f}, {0, mouth_height - 0.022f}, {0.02f, 0.006f});
+  dab({0.99f, 0.96f, 0.95f}, {0, mouth_height - 0.022f}, {0.02f, 0.006f});
   return tone;
 }
 

@@ -12,14 +12,14 @@ using Styles = std::vector<std::pair<std::string, Style>>;
 
 inline Styles<HeadShape> heads(Sex sex) {
   if (sex == Sex::female) {
-    return {{"head_a", {.jaw = -0.15f, .nose = 0.92f}},
-            {"head_b", {.jaw = 0.5f, .cheeks = 1, .chin = -0.4f, .nose = 0.85f}},
-            {"head_c", {.jaw = 0.9f, .cheeks = -0.6f, .chin = 0.7f, .nose = 1.1f}},
+    return {{"head_a", {.jaw = -0.2f, .cheeks = -0.1f, .nose = 0.92f}},
+            {"head_b", {.jaw = 0.1f, .cheeks = 0.6f, .chin = -0.3f, .nose = 0.85f}},
+            {"head_c", {.jaw = 0.3f, .cheeks = -0.8f, .chin = 1.3f, .nose = 1.1f}},
             {"head_e", {.jaw = -0.9f, .cheeks = -0.6f, .chin = 0.2f, .nose = 0.8f, .ears = 0.92f}}};
   }
-  return {{"head_a", {.jaw = 0.5f, .cheeks = -0.45f, .chin = 0.6f, .nose = 1.12f, .ears = 1.08f}},
-          {"head_b", {.jaw = 0.8f, .cheeks = 1, .nose = 1.2f, .ears = 1.1f}},
-          {"head_c", {.jaw = 1.4f, .cheeks = -0.7f, .chin = 1.4f, .nose = 1.28f}},
+  return {{"head_a", {.jaw = 0.3f, .cheeks = -0.45f, .chin = 0.6f, .nose = 1.12f, .ears = 1.08f}},
+          {"head_b", {.jaw = 0.3f, .cheeks = 0.65f, .chin = 0.3f, .nose = 1.2f, .ears = 1.1f}},
+          {"head_c", {.jaw = 0.9f, .cheeks = -0.7f, .chin = 1.6f, .nose = 1.28f}},
           {"head_d", {.jaw = -0.5f, .cheeks = -0.9f, .chin = 0.8f, .ears = 1.2f}}};
 }
 
