@@ -68,7 +68,8 @@ vec3 lip_offset(TrkExpression unit, const SkinPoint& point) {
       return vec3(0, 0.005f, 0.001f) *
              (upper + 1.3f * spot(left, {0.02f, 1.25f}, {0.025f, 0.02f}) * ease(0, 0.1f, p.z));
     case TRK_puff:
-      return vec3(p.x * 0.13f, -0.013f, 0.02f) * spot(left, {0.125f, 1.19f}, {0.07f, 0.06f}) * ease(-0.02f, 0.1f, p.z) +
+      return vec3(p.x * 0.09f, -0.004f, 0.022f) * spot(left, {0.13f, 1.215f}, {0.075f, 0.06f}) *
+                 ease(-0.02f, 0.1f, p.z) +
              slide(point, -0.01f * across, -0.004f * across * across) * near;
     case TRK_jaw_open: return vec3(0, 0.005f, 0) * upper + slide(point, -0.002f * across, 0) * near;
     default: return {};
@@ -81,8 +82,9 @@ const Units head_units = range(TRK_blink_l, TRK_tongue_down_right);
 const Units eye_units = {TRK_blink_l,     TRK_blink_r, TRK_squint_l, TRK_squint_r,  TRK_look_down_l,
                          TRK_look_down_r, TRK_wide_l,  TRK_wide_r,   TRK_look_up_l, TRK_look_up_r};
 const Units brow_units = range(TRK_brow_down_l, TRK_brow_up_r);
-const Units teeth_units = {TRK_jaw_forward, TRK_jaw_left, TRK_jaw_open, TRK_jaw_right, TRK_funnel};
-const Units tongue_units = range(TRK_tongue_out, TRK_tongue_down_right, teeth_units);
+
+const Units mouth_units = range(TRK_tongue_out, TRK_tongue_down_right,
+                                {TRK_jaw_forward, TRK_jaw_left, TRK_jaw_open, TRK_jaw_right, TRK_funnel});
 
 std::string name_of(TrkExpression unit) {
 #define NAME(name) #name,
@@ -93,7 +95,7 @@ std::string name_of(TrkExpression unit) {
 
 void add_shapes(Mesh& mesh, const Units& units, const std::function<vec3(TrkExpression, const Vertex&)>& field) {
   // Far below a pixel, and leaving these out is what keeps the shapes sparse.
-  constexpr float negligible = 1.5e-4f;
+  constexpr float negligible = 3e-4f;
   for (const TrkExpression unit : units) {
     mesh.morph(name_of(unit), [&](const Vertex& vertex) {
       const vec3 offset = field(unit, vertex);
@@ -117,7 +119,8 @@ vec3 jaw_offset(TrkExpression unit) {
 vec3 skin_offset(TrkExpression unit, const SkinPoint& point) {
   vec3 offset = jaw_offset(unit) * jaw_share(point) + lip_offset(unit, point) + left_offset(unit, point);
   if (unit >= TRK_tongue_out)
-    offset = 0.36f * skin_offset(TRK_jaw_open, point) + 0.4f * lip_offset(TRK_pucker, point) * vec3(1, 1, 0);
+    offset = 0.36f * bell(point.reach, 0.04f) * skin_offset(TRK_jaw_open, point) +
+             0.4f * lip_offset(TRK_pucker, point) * vec3(1, 1, 0);
   if (name_of(unit).ends_with("_r")) {
     constexpr vec3 mirror(-1, 1, 1);
     const SkinPoint twin{point.position * mirror, point.bearing * vec2(mirror), point.reach};

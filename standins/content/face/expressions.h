@@ -12,8 +12,8 @@ namespace Content {
 
 using Units = std::vector<TrkExpression>;
 
-// The blend shapes of each mesh, in order.
-extern const Units head_units, eye_units, brow_units, teeth_units, tongue_units;
+// The blend shapes of the head, the lids and lashes, the brows, and the teeth and tongue, in order.
+extern const Units head_units, eye_units, brow_units, mouth_units;
 
 std::string name_of(TrkExpression unit);
 

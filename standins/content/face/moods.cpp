@@ -5,7 +5,7 @@ namespace Content {
 const Mood& mood(const std::string& name) {
   static const std::map<std::string, Mood> moods = {
       {"smile", {{"smile", 0.7f}, {"squint", 0.15f}, {"brow_up", 0.15f}}},
-      {"grin", {{"smile", 1}, {"jaw_open", 0.3f}, {"upper_lip_up", 0.4f}, {"squint", 0.25f}, {"brow_up", 0.35f}}},
+      {"grin", {{"smile", 1}, {"jaw_open", 0.38f}, {"upper_lip_up", 0.4f}, {"squint", 0.25f}, {"brow_up", 0.35f}}},
       {"laugh",
        {{"smile", 1},
         {"jaw_open", 0.75f},
@@ -17,7 +17,7 @@ const Mood& mood(const std::string& name) {
       {"wink",
        {{"smile_l", 1},
         {"smile_r", 0.7f},
-        {"jaw_open", 0.25f},
+        {"jaw_open", 0.35f},
         {"upper_lip_up", 0.3f},
         {"blink_l", 0.5f},
         {"squint_l", 1},
@@ -28,13 +28,13 @@ const Mood& mood(const std::string& name) {
       {"cheeky", {{"smile", 0.8f}, {"tongue_out", 1}, {"blink_r", 0.5f}, {"squint_r", 1}, {"brow_up_l", 0.7f}}},
       {"sad",
        {{"frown", 0.8f},
-        {"lower_lip_out", 0.4f},
+
         {"chin_up", 0.5f},
         {"blink", 0.18f},
         {"squint", 0.15f},
         {"brow_inner_up", 1}}},
       {"angry",
-       {{"frown", 0.65f}, {"puff", 0.8f}, {"chin_up", 0.4f}, {"blink", 0.22f}, {"squint", 0.3f}, {"brow_down", 1}}},
+       {{"frown", 0.65f}, {"puff", 0.5f}, {"chin_up", 0.4f}, {"blink", 0.22f}, {"squint", 0.3f}, {"brow_down", 1}}},
       {"shy", {{"smile", 0.5f}, {"lower_lip_in", 0.4f}, {"blink", 0.12f}, {"squint", 0.25f}, {"brow_inner_up", 0.65f}}},
       {"sleepy", {{"funnel", 0.7f}, {"pucker", 0.3f}, {"blink", 1}, {"brow_inner_up", 0.4f}}},
       {"cool",
@@ -66,7 +66,7 @@ void add_weights(Clip& clip, const std::string& node, const Units& units,
 
 void add_expression(Clip& clip, const std::string& mood_name, const std::function<float(float)>& strength) {
   const std::pair<const char*, const Units&> meshes[] = {
-      {"head_mesh", head_units}, {"eyebrow", brow_units}, {"teeth", teeth_units}, {"tongue", tongue_units}};
+      {"head_mesh", head_units}, {"eyebrow", brow_units}, {"teeth", mouth_units}, {"tongue", mouth_units}};
   for (const auto& [node, units] : meshes) {
     const std::vector<float> full = weights_of(mood(mood_name), units);
     add_weights(clip, node, units, [&](float time) {

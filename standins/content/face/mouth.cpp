@@ -22,6 +22,11 @@ Mesh row_of_teeth(float edge, float root, float setback) {
                        lips_depth() - setback - inset - 0.036f * (1 - std::cos(angle)) + 0.25f * root * height};
     vertex.color = glm::mix(rgb(0xffffff), rgb(0xb89ca0), std::min(0.9f * side + 0.3f * ease(0.6f, 1, v), 1.f));
   });
+  add_shapes(row, mouth_units, [&](TrkExpression unit, const Vertex&) {
+    // Beside a tongue that is stuck out, they would look like fangs.
+    if (unit >= TRK_tongue_out) return vec3(0, 0.6f * root, -0.01f);
+    return root > 0 ? vec3(0) : jaw_offset(unit) * 1.06f;
+  });
   return root > 0 ? row : row.flip();
 }
 
@@ -45,7 +50,7 @@ vec2 tongue_aim(TrkExpression unit) {
 
 Mesh teeth_mesh() {
   Mesh lower = row_of_teeth(mouth_height - 0.003f, -0.014f, 0.02f);
-  add_shapes(lower, teeth_units, [](auto unit, const Vertex&) { return jaw_offset(unit) * 1.06f; });
+
   return lower.add(row_of_teeth(mouth_height - 0.006f, 0.02f, 0.012f)).bind("head").use(unlit);
 }
 
@@ -62,7 +67,8 @@ Mesh tongue_mesh() {
     const float groove = bell(vertex.position.x, 0.004f) * ease(1, 0.85f, along(vertex));
     vertex.color = glm::mix(rgb(0x8a2c40), rgb(0xf58490), ease(0, 0.85f, along(vertex)) * (1 - 0.25f * groove));
   });
-  add_shapes(tongue, tongue_units, [&](TrkExpression unit, const Vertex& vertex) {
+  add_shapes(tongue, mouth_units, [&](TrkExpression unit, const Vertex& vertex) {
+    if (unit == TRK_funnel) return jaw_offset(unit) * 1.2f;
     if (unit < TRK_tongue_out) return jaw_offset(unit) * vec3(1, glm::mix(0.35f, 0.85f, along(vertex)), 0.6f);
     const vec2 aim = tongue_aim(unit);
     const float bend = std::pow(std::max(along(vertex) - 0.6f, 0.f) / 0.4f, 1.5f);

@@ -117,7 +117,8 @@ Image eye_shadow_picture(EyeShadow style, const EyeShape& eye) {
 Image eyeliner_picture(Eyeliner style, const EyeShape& eye) {
   if (style == Eyeliner::none) return Painter(1, 1).image();
   Painter painter = left_eye_chart.canvas(makeup_size, makeup_size);
-  trace(painter, eye, {0, 3.1f}, {eye.line, eye.line, eye.line / 4}, {0.008f, 0.009f, 0.006f, 0.001f}, ink());
+  trace(painter, eye, {-0.5f, 3.1f}, {0, eye.line, eye.line, eye.line * 0.8f, 0}, {0, 0.009f, 0.008f, 0.006f, 0.001f},
+        ink());
   if (style == Eyeliner::ringed)
     trace(painter, eye, {0.2f, -3.2f}, {0.001f, 0}, {0.009f, 0.007f, 0.005f, 0.003f}, ink());
   if (style == Eyeliner::winged) {

@@ -52,10 +52,10 @@ Json percentages(const Look& look, const Units& units) {
 void write_pose(const Path& path, const Pose& pose) {
   Bundle bundle;
   const Look& look = pose.look;
-  Json fields{{"headBlendData", percentages(look, head_units)},     {"eyeLashBlendData", percentages(look, eye_units)},
-              {"eyeBrowBlendData", percentages(look, brow_units)},  {"teethBlendData", percentages(look, teeth_units)},
-              {"tongueBlendData", percentages(look, tongue_units)}, {"eyeShapeBlendData", percentages(look, eye_units)},
-              {"leftEyeRotation", to_json(look.eye_rotation())},    {"rightEyeRotation", to_json(look.eye_rotation())}};
+  Json fields{{"headBlendData", percentages(look, head_units)},    {"eyeLashBlendData", percentages(look, eye_units)},
+              {"eyeBrowBlendData", percentages(look, brow_units)}, {"teethBlendData", percentages(look, mouth_units)},
+              {"tongueBlendData", percentages(look, mouth_units)}, {"eyeShapeBlendData", percentages(look, eye_units)},
+              {"leftEyeRotation", to_json(look.eye_rotation())},   {"rightEyeRotation", to_json(look.eye_rotation())}};
   // Even a pose without ornaments has a prop, because only a new prop takes the last one away.
   Node prop{"prop"};
   if (!pose.ornaments.empty()) prop.mesh.emplace();
