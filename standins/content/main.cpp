@@ -15,6 +15,8 @@ void plan_poses(Workshop& workshop);
 void plan_skin_layers(Workshop& workshop);
 void plan_figures(Workshop& workshop);
 void plan_hair(Workshop& workshop);
+void plan_backgrounds(Workshop& workshop);
+void plan_stickers(Workshop& workshop);
 
 namespace {
 
@@ -24,8 +26,9 @@ struct Group {
 };
 
 constexpr Group groups[] = {
-    {"figures", plan_figures}, {"clothes", plan_clothes},  {"face", plan_face}, {"heads", plan_head_figures},
-    {"poses", plan_poses},     {"skin", plan_skin_layers}, {"hair", plan_hair},
+    {"figures", plan_figures},   {"clothes", plan_clothes},  {"face", plan_face}, {"heads", plan_head_figures},
+    {"poses", plan_poses},       {"skin", plan_skin_layers}, {"hair", plan_hair}, {"backgrounds", plan_backgrounds},
+    {"stickers", plan_stickers},
 };
 
 int usage() {

@@ -1,5 +1,6 @@
 #include "hair/parts.h"
 
+#include "hair/accessories.h"
 #include "hair/styles.h"
 #include "kit/shapes.h"
 #include "kit/workshop.h"
@@ -42,9 +43,39 @@ const Shelf shelves[] = {
       {nullptr, "a027", curtains},
       {nullptr, "a028", curls},
       {nullptr, "a029", crop}}},
-    {"glasses", Feature::glass, "glass", true, {{"a000", "a000", bare}}},
-    {"earrings", Feature::earrings, "", false, {{"a000", "a000", bare}}},
-    {"headwear", Feature::headWear, "", true, {{"a000", "a000", bare}}},
+    {"glasses",
+     Feature::glass,
+     "glass",
+     true,
+     {{"a000", "a000", bare},
+      {"a001", "a001", round_glasses},
+      {"a002", "a002", square_glasses},
+      {"a003", nullptr, cat_eye_glasses},
+      {"a004", nullptr, heart_glasses},
+      {"a005", "a003", pilot_glasses}}},
+    {"earrings",
+     Feature::earrings,
+     "",
+     false,
+     {{"a000", "a000", bare},
+      {"a001", nullptr, pearl_earrings},
+      {"a002", nullptr, hoop_earrings},
+      {"a003", nullptr, cherry_earrings},
+      {"a015", nullptr, star_earrings},
+      {nullptr, "a001", stud_earrings},
+      {nullptr, "a002", ring_earrings},
+      {nullptr, "a003", spike_earrings}}},
+    {"headwear",
+     Feature::headWear,
+     "",
+     true,
+     {{"a000", "a000", bare},
+      {"a001", "a001", beanie},
+      {"a002", "a002", crown},
+      {"a003", nullptr, sun_hat},
+      {"a006", nullptr, cat_ears},
+      {nullptr, "a003", backward_cap},
+      {nullptr, "a004", headphones}}},
 };
 
 const char* number_of(const Choice& choice, Sex sex) { return sex == Sex::female ? choice.female : choice.male; }

@@ -1,6 +1,7 @@
 #include "kit/painter.h"
 
 #include <png.h>
+#include <turbojpeg.h>
 
 #include <stdexcept>
 
@@ -135,6 +136,20 @@ Painter& Painter::pixels(const std::function<vec4(vec2)>& color_at) {
   }
   cairo_surface_mark_dirty(canvas.surface);
   return *this;
+}
+
+std::string Painter::jpeg() const {
+  const Pixels canvas(*this);
+  const std::unique_ptr<void, int (*)(tjhandle)> encoder(tjInitCompress(), tjDestroy);
+  unsigned long size = tjBufSize(canvas.width, canvas.height, TJSAMP_444);
+  std::string bytes(size, '\0');
+  auto* into = reinterpret_cast<unsigned char*>(bytes.data());
+  if (tjCompress2(encoder.get(), &canvas.at(0, 0).x, canvas.width, 0, canvas.height, TJPF_BGRX, &into, &size,
+                  TJSAMP_444, 90, TJFLAG_NOREALLOC)) {
+    throw std::runtime_error(tjGetErrorStr2(encoder.get()));
+  }
+  bytes.resize(size);
+  return bytes;
 }
 
 Image Painter::image() const {

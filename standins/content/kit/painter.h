@@ -44,6 +44,8 @@ class Painter {
   Painter& pixels(const std::function<vec4(vec2)>& color_at);
 
   Image image() const;
+  // The bytes of a JPEG file, for a canvas that is opaque.
+  std::string jpeg() const;
 
  private:
   std::unique_ptr<cairo_t, void (*)(cairo_t*)> context_;
