@@ -50,7 +50,6 @@ vec2 tongue_aim(TrkExpression unit) {
 
 Mesh teeth_mesh() {
   Mesh lower = row_of_teeth(mouth_height - 0.003f, -0.014f, 0.02f);
-
   return lower.add(row_of_teeth(mouth_height - 0.006f, 0.02f, 0.012f)).bind("head").use(unlit);
 }
 
@@ -60,7 +59,8 @@ Mesh tongue_mesh() {
   Mesh tongue = tube(
       12, 12, [&](float v) { return vec3(0, mouth_height + 0.012f * v * v - 0.002f, tip - length * v * v); },
       [](float v) {
-        return vec2(0.026f, 0.0065f) * std::sqrt(std::max(1 - std::pow(1 - std::min(v * v * 2.4f, 1.f), 2.f), 0.f));
+        const float into_tip = std::max(1 - 2.4f * v * v, 0.f);
+        return vec2(0.026f, 0.0065f) * std::sqrt(1 - into_tip * into_tip);
       },
       {0, 1, 0});
   tongue.each([&](Vertex& vertex) {

@@ -37,17 +37,16 @@ float lip_relief(vec2 at) {
 // The left half of one head, for points with x >= 0.
 float clay(const HeadShape& shape, vec3 p) {
   const float face = blob(p, {0, 1.278f, 0.035f}, {0.176f, 0.145f, 0.164f});
-
   const float skull = merge(blob(p, cranium_center, cranium_radii), face, 0.04f);
   const auto swell = [&](vec3 center, vec3 radii) {
     const vec3 other = center * vec3(-1, 1, 1);
     return bell(glm::length((p - center) / radii), 1) + bell(glm::length((p - other) / radii), 1);
   };
-  const float relief = (0.009f + 0.012f * shape.cheeks) * swell({0.135f, 1.218f, 0.115f}, {0.065f, 0.05f, 0.08f}) +
-                       (0.002f + 0.015f * shape.jaw) * swell({0.12f, 1.165f, 0.06f}, {0.07f, 0.06f, 0.1f}) +
-                       (0.0095f + 0.004f * shape.chin) * swell({0.018f, 1.14f, 0.152f}, {0.062f, 0.048f, 0.07f}) -
-                       0.007f * swell({0.052f, 1.313f, 0.2f}, {0.028f, 0.034f, 0.1f});
-  return skull - relief - ease(0, 0.1f, p.z) * (nose_relief(p, shape.nose) + lip_relief(p));
+  const float cheeks = (0.009f + 0.012f * shape.cheeks) * swell({0.135f, 1.218f, 0.115f}, {0.065f, 0.05f, 0.08f});
+  const float jaw = (0.002f + 0.015f * shape.jaw) * swell({0.12f, 1.165f, 0.06f}, {0.07f, 0.06f, 0.1f});
+  const float chin = (0.0095f + 0.004f * shape.chin) * swell({0.018f, 1.14f, 0.152f}, {0.062f, 0.048f, 0.07f});
+  const float eye_hollows = 0.007f * swell({0.052f, 1.313f, 0.2f}, {0.028f, 0.034f, 0.1f});
+  return skull - cheeks - jaw - chin + eye_hollows - ease(0, 0.1f, p.z) * (nose_relief(p, shape.nose) + lip_relief(p));
 }
 
 // Negative inside the head.

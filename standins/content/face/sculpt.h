@@ -46,7 +46,7 @@ constexpr float mouth_half_width = 0.037f;
 
 // Where the closed lips meet, from -1 in the right corner to 1 in the left.
 inline vec2 lip_line(float across) {
-  return {mouth_half_width * across, mouth_height - 0.001f + 0.0065f * across * across};
+  return {mouth_half_width * across, mouth_height - 0.001f + 0.008f * across * across};
 }
 
 // A soft spot: 1 in the middle, about a third on the oval of those radii.
