@@ -9,7 +9,7 @@ constexpr vec4 gold = rgb(0xf5c451), silver = rgb(0xd5dbe6);
 
 // The pair, from the left one modelled around its piercing. They are turned to be seen from the front and the side.
 Mesh pair_of(Mesh left) {
-  return left.transform(placement({0.214f, 1.268f, 0.006f}, turn(0, 35, 0))).add_mirror().use(glossy()).bind("head");
+  return left.transform(placement({0.211f, 1.266f, 0.004f}, turn(0, 35, 0))).add_mirror().use(glossy()).bind("head");
 }
 
 Mesh bead(vec3 center, float radius, vec4 color) { return ellipsoid(center, vec3(radius), 10, 7).tint(color); }

@@ -10,43 +10,45 @@ vec3 parting(float t, float side = 0) { return turn(0, 0, -side * (1 - 0.7f * t)
 // Even bangs that end just above the brows.
 void add_bangs(Hairdo& hair) {
   for (int i = -3; i <= 3; ++i) {
-    const float end = 79.5f + 0.75f * i * i;
-    hair.add({.path = combed(spot(14 * i, 14), spot(14.5f * i, end), {i % 2 ? 0.026f : 0.03f, 0.011f, 0.9f * i}),
-              .width = 0.078f,
-              .thickness = 0.012f,
-              .tip = 0.06f,
-              .root = 0.25f});
+    const float end = 81 + 1.1f * i * i;
+    hair.add({.path = combed(spot(16 * i, 8), spot(14.5f * i, end), {i % 2 ? 0.032f : 0.037f, 0.008f, 1.5f * i}),
+              .width = i % 2 ? 0.074f : 0.086f,
+              .thickness = 0.013f,
+              .tip = 0.065f,
+              .root = 0.3f,
+              .rows = 14});
   }
 }
 
 // A fringe that is parted on the left and swept across the forehead.
 void add_swept_fringe(Hairdo& hair) {
-  hair.add({combed(spot(32, 44), spot(-8, 81), {0.022f, 0.01f, 7}), 0.06f, 0.012f});
-  hair.add({combed(spot(32, 41), spot(-36, 82), {0.028f, 0.012f, 11}), 0.085f, 0.014f, 0.15f});
-  hair.add({combed(spot(33, 35), spot(-58, 91), {0.033f, 0.014f, 7}), 0.1f, 0.016f, 0.17f});
-  hair.add({combed(spot(36, 27), spot(-72, 98), {0.034f, 0.018f, 3}), 0.1f, 0.016f, 0.17f});
-  hair.add({combed(spot(26, 44), spot(56, 88), {0.024f, 0.011f, -3}), 0.065f, 0.013f});
-  hair.add({combed(spot(26, 35), spot(70, 96), {0.031f, 0.016f, 0}), 0.085f, 0.015f});
+  hair.add({combed(spot(27, 52), spot(-9, 82), {0.02f, 0.007f, 7}), 0.045f, 0.011f, 0.13f, 0.6f});
+  hair.add({combed(spot(27, 48), spot(-38, 85), {0.03f, 0.009f, 8}), 0.08f, 0.015f, 0.19f, 0.5f, 14});
+  hair.add({combed(spot(28, 42), spot(-60, 97), {0.039f, 0.012f, 3}), 0.1f, 0.018f, 0.22f, 0.5f, 16});
+  hair.add({combed(spot(31, 32), spot(-80, 98), {0.042f, 0.024f, 0}), 0.11f, 0.019f, 0.17f, 0.6f, 16});
+  hair.add({combed(spot(23, 50), spot(56, 92), {0.026f, 0.008f, 0}), 0.06f, 0.014f, 0.15f, 0.6f});
+  hair.add({combed(spot(22, 38), spot(78, 97), {0.038f, 0.022f, 0}), 0.1f, 0.018f, 0.15f, 0.6f});
 }
 
 // A fringe that opens in the middle.
 void add_curtain_fringe(Hairdo& hair) {
-  hair.add_pair({combed(spot(-2, 46), spot(33, 83), {0.024f, 0.01f, -7}), 0.06f, 0.013f});
-  hair.add_pair({combed(spot(-2, 39), spot(56, 90), {0.03f, 0.012f, -5}), 0.085f, 0.015f, 0.15f});
-  hair.add_pair({combed(spot(-3, 28), spot(72, 94), {0.031f, 0.016f, -2}), 0.09f, 0.015f, 0.15f});
+  hair.add_pair({combed(spot(-2, 51), spot(30, 83), {0.024f, 0.007f, -4}), 0.05f, 0.012f, 0.13f, 0.6f});
+  hair.add_pair({combed(spot(-2, 44), spot(57, 94), {0.034f, 0.01f, -2}), 0.085f, 0.016f, 0.19f, 0.6f, 14});
+  hair.add_pair({combed(spot(-3, 30), spot(78, 96), {0.037f, 0.018f, -2}), 0.1f, 0.016f, 0.17f, 0.6f, 14});
 }
 
 // Two slim locks in front of the ears, which curve in towards the chin.
 void add_face_frame(Hairdo& hair, float end) {
-  const Points fall = {around(67, glm::mix(1.36f, end, 0.5f), 0.226f), around(61, end, 0.204f)};
-  hair.add_pair({combed(spot(35, 30), spot(67, 90), {0.026f, 0.022f, 3}, fall), 0.05f, 0.013f, 0.16f, 0.45f, 14});
+  const Points fall = {around(66, glm::mix(1.36f, end, 0.5f), 0.222f), around(57, end, 0.198f)};
+  hair.add_pair({combed(spot(48, 48), spot(68, 90), {0.026f, 0.022f, 2}, fall), 0.052f, 0.014f, 0.17f, 0.6f, 14});
 }
 
 // Combs the hair from a parting down the middle to a tie on each side.
 void gather_in_two(Hairdo& hair, vec3 tie) {
-  for (int i = 0; i < 9; ++i) {
-    const vec3 root = turn(0, 0, 1) * spot(0, 36 - 21.f * i);
-    hair.add_pair({combed(root, tie, {i % 2 ? 0.023f : 0.02f, 0.012f}), 0.1f, 0.013f, 0.14f, 0.8f, 8});
+  for (int i = 0; i < 8; ++i) {
+    const vec3 root = turn(0, 0, 1) * spot(0, 16 - 21.f * i);
+    const float lift = glm::mix(0.034f, 0.017f, i / 7.f) - 0.003f * (i % 2);
+    hair.add_pair({combed(root, tie, {lift, 0.012f}), 0.105f, 0.013f, 0.13f, 0.9f, 9});
   }
 }
 
@@ -55,38 +57,39 @@ void gather_in_two(Hairdo& hair, vec3 tie) {
 Mesh long_waves() {
   Hairdo hair;
   const auto fall = [](float azimuth, float inset, float length, float phase) {
-    // The sides pass behind the ears and the shoulders.
     const float side = std::sin(glm::radians(azimuth)), flank = side * side;
     Points points;
-    for (int i = 1; i <= 6; ++i) {
-      const float t = i / 6.f, wave = std::sin(t * 8.2f + phase) * ease(0, 0.5f, t);
-      vec3 point = around(azimuth + 3.5f * wave * (azimuth > 180 ? -1 : 1), 1.36f - length * t,
-                          0.243f - inset - 0.016f * wave - 0.035f * t * t * (1 - flank));
-      point.z = glm::mix(point.z, 0.62f * point.z - 0.065f, ease(0.1f, 0.9f, t));
+    for (int i = 1; i <= 8; ++i) {
+      const float t = i / 8.f, wave = std::sin(t * 9.4f + phase) * ease(0, 0.45f, t);
+      vec3 point = around(azimuth + 5 * wave * (azimuth > 180 ? -1 : 1), 1.36f - length * t,
+                          0.247f - inset - 0.017f * wave + 0.03f * flank * std::sin(t * 2.6f) - 0.045f * t * t * t);
+      // The sides pass behind the shoulders.
+      point.z = glm::mix(point.z, 0.66f * point.z - 0.06f, ease(0.1f, 0.9f, t));
       points.push_back(point);
     }
     return points;
   };
-  hair.add_lining(106, [&](float azimuth) {
-    Points points = fall(azimuth, 0.014f, 0.42f, 0);
+  hair.add_lining(112, [&](float azimuth) {
+    Points points = fall(azimuth, 0.012f, 0.46f, 0.3f);
+    points.resize(5);
     points.insert(points.begin(), scalp(azimuth, 86, 0.008f));
     return points;
   });
   for (const float side : {1, -1}) {
-    for (int i = 0; i < 7; ++i) {
-      const float azimuth = 180 - side * (75 - 11.6f * i), inset = i % 2 ? 0.005f : 0;
-      const float length = 0.47f + 0.01f * i - 0.035f * (i % 2);
-      const vec3 root = parting(0.36f + 0.11f * i, 18 - 2 * side);
-      hair.add({combed(root, spot(azimuth, 88), {0.034f - inset, {}, i ? 0 : -7 * side},
-                       fall(azimuth, inset, length, 0.3f * (i % 3))),
-                0.092f, 0.018f, 0.16f, 0.6f, 22});
+    for (int i = 0; i < 6; ++i) {
+      const float azimuth = 180 - side * (73 - 13.4f * i), inset = i % 2 ? 0.005f : 0;
+      const float length = 0.43f + 0.016f * i - 0.02f * (i % 2);
+      const vec3 root = parting(0.42f + 0.12f * i, 18 - 2 * side);
+      hair.add({combed(root, spot(azimuth, 88), {0.04f - inset, {}, i ? 0 : -7 * side},
+                       fall(azimuth, inset, length, 0.12f * i)),
+                0.108f, 0.024f, 0.15f, 0.65f, 25});
     }
     // Over the temple, and tucked behind the ear.
-    hair.add({combed(parting(0.26f, 18 - 2 * side), spot(104 * side, 100), {0.032f, 0.022f, -13 * side}), 0.095f,
-              0.016f, 0.08f});
+    hair.add({combed(parting(0.32f, 18 - 2 * side), spot(106 * side, 104), {0.04f, 0.034f, -11 * side}), 0.1f, 0.019f,
+              0.1f, 0.7f, 14});
   }
   add_swept_fringe(hair);
-  add_face_frame(hair, 1.17f);
+  add_face_frame(hair, 1.18f);
   return hair.finish(0.98f, true);
 }
 
@@ -106,7 +109,7 @@ Mesh bob() {
   });
   for (int i = 0; i < 9; ++i) {
     const float azimuth = 69 + 13.1f * i, inset = i % 2 ? 0.004f : 0;
-    hair.add_pair({combed(parting(0.36f + 0.075f * i, -2), spot(azimuth, 88), {0.031f - inset, 0.04f - inset},
+    hair.add_pair({combed(parting(0.36f + 0.075f * i, -2), spot(azimuth, 88), {0.037f - inset, 0.044f - inset},
                           fall(azimuth, inset)),
                    0.092f, 0.016f, 0.09f, 0.5f, 17});
   }
@@ -121,7 +124,7 @@ Mesh twin_tails() {
   const Points tail = {scalp(tie, 0.01f),      {0.295f, 1.345f, -0.095f}, {0.34f, 1.25f, -0.1f},
                        {0.325f, 1.14f, -0.1f}, {0.3f, 1.04f, -0.1f},      {0.335f, 0.94f, -0.09f}};
   for (const float side : {1, -1}) {
-    hair.add_tail(side > 0 ? tail : mirrored(tail), 0.064f, 110 * side);
+    hair.add_tail(side > 0 ? tail : mirrored(tail), 0.068f, 110 * side, 14);
     hair.add_tie(base * vec3(side, 1, 1), tie * vec3(side, 1, 1), 0.034f, rgb(0xff7aa2));
   }
   add_bangs(hair);
@@ -132,10 +135,11 @@ Mesh twin_tails() {
 Mesh ponytail() {
   Hairdo hair;
   const vec3 tie = spot(180, 101);
-  hair.add({combed(spot(0, 40), tie, {0.024f, 0.014f}), 0.11f, 0.014f, 0.14f, 0.8f, 14});
-  for (const float azimuth : {30, 55, 72, 92, 108, 126, 150, 172}) {
-    const vec3 root = spot(azimuth, hairline(azimuth) - (azimuth < 100 ? 14 : 3));
-    hair.add_pair({combed(root, tie, {0.022f, 0.014f}), 0.1f, 0.013f, 0.13f, 0.7f});
+  hair.add({combed(spot(0, 34), tie, {0.036f, 0.014f}), 0.12f, 0.014f, 0.14f, 0.9f, 16});
+  for (const float azimuth : {32, 56, 76, 94, 110, 128, 150, 172}) {
+    const vec3 root = spot(azimuth, hairline(azimuth) - (azimuth < 90 ? 22 : 4));
+    hair.add_pair(
+        {combed(root, tie, {0.037f - azimuth / 8000, 0.014f}), azimuth < 90 ? 0.12f : 0.09f, 0.013f, 0.13f, 0.6f, 11});
   }
   hair.add_tail({scalp(tie, 0.01f),
                  {0.005f, 1.3f, -0.305f},
@@ -143,7 +147,7 @@ Mesh ponytail() {
                  {0.06f, 1.08f, -0.3f},
                  {0.075f, 0.97f, -0.245f},
                  {0.13f, 0.86f, -0.25f}},
-                0.08f, 80);
+                0.085f, 80, 16);
   hair.add_tie(scalp(tie, 0.032f), tie, 0.038f, rgb(0xffc94d));
   add_swept_fringe(hair);
   add_face_frame(hair, 1.21f);
@@ -171,8 +175,8 @@ Mesh braids() {
       scalp(116, 116, 0.008f), {0.195f, 1.17f, -0.035f}, {0.18f, 1.085f, 0.04f}, {0.16f, 1.02f, 0.088f}, end};
   const Points tuft = {end, end + vec3(0, -0.05f, 0.006f), end + vec3(0.012f, -0.115f, 0.012f)};
   for (const float side : {1, -1}) {
-    hair.add_braid(side > 0 ? braid : mirrored(braid), 0.043f, 12);
-    hair.add_tail(side > 0 ? tuft : mirrored(tuft), 0.04f, 0);
+    hair.add_braid(side > 0 ? braid : mirrored(braid), 0.05f, 10);
+    hair.add_tail(side > 0 ? tuft : mirrored(tuft), 0.042f, 0, 6);
     hair.add_tie(end * vec3(side, 1, 1), {0, 1, 0}, 0.019f, rgb(0x4fc9b8));
   }
   add_curtain_fringe(hair);

@@ -17,7 +17,7 @@ struct Frame {
 };
 
 // The front of a frame curves with the face.
-vec3 on_front(vec2 point) { return {point, 0.226f - 1.25f * point.x * point.x}; }
+vec3 on_front(vec2 point) { return {point, 0.224f - 1.6f * point.x * point.x}; }
 
 // Between an ellipse (1) and a box (0).
 Outline rounded(vec2 radii, float roundness) {

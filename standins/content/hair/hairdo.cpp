@@ -1,5 +1,6 @@
 #include "hair/hairdo.h"
 
+#include "hair/finish.h"
 #include "kit/shapes.h"
 #include "kit/skeleton.h"
 #include "props/props.h"
@@ -25,45 +26,14 @@ auto flowing(const Points& points) {
       length);
 }
 
-// Light and dark strands, side by side along u.
-Image strands() {
-  static const Image image =
-      Painter(512, 2)
-          .pixels([](vec2 at) {
-            const auto wave = [&](float count) {
-              const auto cell = static_cast<uint32_t>(at.x * count + count);
-              return glm::mix(noise(cell), noise(cell + 1), ease(0, 1, glm::fract(at.x * count)));
-            };
-            return grey(0.55f * wave(70) + 0.45f * wave(170));
-          })
-          .image();
-  return image;
-}
-
-Weights along_chain(const std::string& chain, float y) {
-  const float top = joint(chain + "0").position.y, bottom = joint(chain + "3").position.y;
-  const float place = std::clamp(3 * (top - y) / (top - bottom) - 0.5f, 0.f, 1.999f);
-  const int link = static_cast<int>(place);
-  return blend({{chain + std::to_string(link)}}, {{chain + std::to_string(link + 1)}}, place - link);
-}
-
-Weights swinging(vec3 point) {
-  const float sideways = ease(0.35f, 0.85f, std::abs(point.x) / std::hypot(point.x, std::min(point.z, -0.01f)));
-  const Weights chains =
-      blend(along_chain("hair_back_", point.y), along_chain(point.x > 0 ? "hair_l_" : "hair_r_", point.y), sideways);
-  // What lies on the skull stays there.
-  return blend({{"head"}}, chains,
-               ease(1.33f, 1.2f, point.y) * ease(0.23f, 0.33f, glm::distance(point, cranium_center)));
-}
-
 }  // namespace
 
 Points combed(vec3 from, vec3 to, const Sweep& sweep, const Points& rest) {
   const vec3 axis = glm::normalize(glm::cross(from, to));
   const float angle = std::acos(glm::dot(from, to));
   Points path;
-  for (const float t : {0.f, 0.1f, 0.26f, 0.5f, 0.75f, 1.f}) {
-    const float rise = 1 - std::exp(-t * angle / 0.16f);
+  for (const float t : {0.f, 0.08f, 0.18f, 0.32f, 0.5f, 0.68f, 0.85f, 1.f}) {
+    const float rise = 1 - std::exp(-t * angle / 0.2f);
     const float lift = glm::mix(sweep.lift, sweep.end_lift.value_or(sweep.lift), t * t * t);
     const vec3 bow = axis * (glm::radians(sweep.bend) * 4 * t * (1 - t));
     path.push_back(scalp(glm::angleAxis(angle * t, axis) * from + bow, lift * rise));
@@ -78,8 +48,8 @@ Points mirrored(Points points) {
 }
 
 Hairdo::Hairdo(float lift, float shade) {
-  hair_ = grid(60, 8, [&](Vertex& vertex, float u, float v) {
-    const float azimuth = 360 * u - 180, down = v < 1 ? std::pow(v * 8 / 7, 0.8f) * 0.965f : 1;
+  hair_ = grid(48, 7, [&](Vertex& vertex, float u, float v) {
+    const float azimuth = 360 * u - 180, down = v < 1 ? std::pow(v * 7 / 6, 0.8f) * 0.965f : 1;
     vertex.position =
         scalp(azimuth, hairline(azimuth) * down, v < 1 ? glm::mix(lift, 0.008f, ease(0.6f, 1, down)) : -0.006f);
     vertex.color = grey(shade);
@@ -89,8 +59,8 @@ Hairdo::Hairdo(float lift, float shade) {
 
 void Hairdo::add(const Lock& lock) {
   // Across the lock and out of it, and the shade there: over the top from edge to edge, and back underneath.
-  constexpr vec3 section[] = {{-1, 0, 0.74f}, {-0.62f, 0.72f, 0.96f}, {0, 1, 1},     {0.62f, 0.72f, 0.96f},
-                              {1, 0, 0.74f},  {0, -0.55f, 0.62f},     {-1, 0, 0.74f}};
+  constexpr vec3 section[] = {{-1, 0, 0.8f}, {-0.6f, 0.72f, 0.98f}, {0, 1, 1},    {0.6f, 0.72f, 0.98f},
+                              {1, 0, 0.8f},  {0, -0.55f, 0.9f},     {-1, 0, 0.8f}};
   const auto [path, length] = flowing(lock.path);
   const float strand = 0.05f + 0.9f * random(), shade = lock.shade * (0.95f + 0.05f * random());
   std::vector<std::vector<Vertex>> rings;
@@ -104,20 +74,21 @@ void Hairdo::add(const Lock& lock) {
     const float to_tip = std::min((1 - t) * length / std::min(lock.tip, 0.7f * length), 1.f);
     const float size =
         glm::mix(lock.root, 1.f, std::sin(std::min(t * length / 0.2f, 1.f) * pi / 2)) * to_tip * (2 - to_tip);
+    const float thickness = lock.thickness * std::pow(size, 0.8f) * (1 - std::exp(-t * length / 0.02f));
     auto& ring = rings.emplace_back();
     for (const vec3 point : section) {
       const float x = point.x * size * lock.width / 2;
       const float sag = x * x / (2 * std::max(glm::distance(center, core), lock.width / 2));
-      ring.push_back({.position = center + across * x + out * (point.y * std::pow(size, 0.8f) * lock.thickness - sag),
+      ring.push_back({.position = center + across * x + out * (point.y * thickness - sag),
                       .uv = {strand + x * 0.9f, t},
-                      .color = grey(shade * glm::mix(0.95f, point.z, ease(-0.03f, 0.16f, t * length)))});
+                      .color = grey(shade * glm::mix(0.95f, point.z, ease(-0.05f, 0.12f, t * length)))});
       outwards.push_back(point.y < 0 ? -out : out);
     }
   }
   Mesh mesh = sheet(rings);
   // Leaning the normals outwards lets the light fall on the hair as a whole, and not on each lock for itself.
   for (size_t i = 0; i < outwards.size(); ++i) {
-    mesh.vertices[i].normal = glm::normalize(glm::mix(mesh.vertices[i].normal, outwards[i], 0.6f));
+    mesh.vertices[i].normal = glm::normalize(glm::mix(mesh.vertices[i].normal, outwards[i], 0.45f));
   }
   hair_.add(mesh);
 }
@@ -132,18 +103,18 @@ void Hairdo::add_pair(Lock lock) {
 void Hairdo::add_lining(float from_azimuth, const std::function<Points(float)>& fall) {
   Mesh lining = grid(12, 6, [&](Vertex& vertex, float u, float v) {
     vertex.position = through(fall(glm::mix(from_azimuth, 360 - from_azimuth, u)))(v);
-    vertex.color = grey(0.62f);
+    vertex.color = grey(0.7f);
   });
   hair_.add(lining);
   hair_.add(lining.flip());
 }
 
-void Hairdo::add_tail(const Points& path, float radius, float twist) {
+void Hairdo::add_tail(const Points& path, float radius, float twist, int rows) {
   const Curve<vec3> spine = through(path);
   const Curve<float> girth = {{0, 0.25f}, {0.2f, 0.8f}, {0.45f, 1}, {0.75f, 0.72f}, {1, 0.3f}};
   constexpr int locks = 6, steps = 8;
   for (int i = 0; i < locks; ++i) {
-    Lock lock{.width = 1.55f * radius, .thickness = 0.36f * radius, .tip = 0.2f, .root = 0.3f, .rows = 13};
+    Lock lock{.width = 1.55f * radius, .thickness = 0.36f * radius, .tip = 0.2f, .root = 0.3f, .rows = rows};
     const float reach = 1 - 0.07f * (i % 3);
     vec3 side(0.3f, 0.5f, 0.8f);
     for (int step = 0; step <= steps; ++step) {
@@ -193,23 +164,18 @@ void Hairdo::add_braid(const Points& path, float radius, int crossings) {
 void Hairdo::add_tie(vec3 center, vec3 axis, float radius, vec4 color) {
   Mesh tie =
       lathe(14, 6, [&](float v) { return radius * vec2(1 + 0.4f * std::sin(v * tau), 0.45f * std::cos(v * tau)); });
-  ties_.add(tie.transform(placement(center, quat(vec3(0, 1, 0), glm::normalize(axis)))).tint(color));
+  ties_.add(tie.transform(placement(center, quat(vec3(0, 1, 0), glm::normalize(axis))))
+                .tint(color)
+                .use(glossy(vec4(1), 0.4f)));
 }
 
 Mesh Hairdo::finish(float ends, bool swings) const {
-  const vec4 brown = rgb(0x644530);
   Mesh mesh = hair_;
-  mesh.use({.shader = "Zandory/Hair3D",
-            .colors = {{"_MainColor", brown}, {"_EndColor", brown}},
-            .textures = {{"_StrandTex", strands()}}});
-  // The end colour belongs to the ends: low down on long hair, and on top of the head when `ends` is up there.
-  const float roots = ends > cranium_center.y ? 1.38f : 1.56f;
-  mesh.each([&](Vertex& vertex) { vertex.uv.y = 1 - ease(roots, ends, vertex.position.y); });
-  if (!ties_.vertices.empty()) mesh.add(Mesh(ties_).use(glossy(vec4(1), 0.4f)));
-  return mesh.each([&](Vertex& vertex) {
-    vertex.position = under_hats(vertex.position);
-    vertex.weights = swings ? swinging(vertex.position) : Weights{{"head"}};
-  });
+  dye(mesh.each([](Vertex& vertex) { vertex.position = under_hats(vertex.position); }), ends);
+  bake_shade(mesh);
+  mesh.add(ties_).bind("head");
+  if (swings) mesh.each([](Vertex& vertex) { vertex.weights = swinging(vertex.position); });
+  return mesh;
 }
 
 }  // namespace Content

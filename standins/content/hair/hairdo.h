@@ -15,7 +15,7 @@ struct Lock {
   float thickness = 0.016f;  // above the path
   float tip = 0.12f;         // the length over which it narrows to a point
   float root = 0.45f;        // its width there, as a share
-  int rows = 11;
+  int rows = 12;
   float shade = 1;
   Points core;  // what it lies around, if not the head
 };
@@ -35,7 +35,7 @@ Points mirrored(Points points);
 class Hairdo {
  public:
   // Begins with the cap, which hides the scalp. Where it shows as short hair, give it full `shade`.
-  explicit Hairdo(float lift = 0.014f, float shade = 0.72f);
+  explicit Hairdo(float lift = 0.014f, float shade = 0.85f);
 
   void add(const Lock& lock);
   // Adds the lock and its mirror image.
@@ -43,7 +43,7 @@ class Hairdo {
   // A dark sheet behind hanging locks, from ear to ear, so that nothing shines through between them.
   void add_lining(float from_azimuth, const std::function<Points(float azimuth)>& fall);
   // Locks that twist around a path and are gathered at both ends.
-  void add_tail(const Points& path, float radius, float twist);
+  void add_tail(const Points& path, float radius, float twist, int rows);
   void add_bun(vec3 center, vec3 axis, float radius);
   void add_braid(const Points& path, float radius, int crossings);
   // A band around gathered hair.

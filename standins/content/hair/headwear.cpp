@@ -83,11 +83,11 @@ Mesh sun_hat() {
 
 Mesh cat_ears() {
   const Outline shape = traced(24, [](float angle) {
-    return vec2(0.66f * std::sin(angle) * (0.25f + 0.75f * std::sin(angle / 2)), 0.56f * std::cos(angle) + 0.1f);
+    return vec2(0.66f * std::sin(angle) * (0.12f + 0.88f * std::sin(angle / 2)), 0.56f * std::cos(angle) + 0.1f);
   });
   Mesh ear = pillow(shape, 0.36f);
   ear.add(pillow(shape, 0.36f).tint(fast(0xffb8c9)).transform(placement({0, 0.04f, 0.1f}, no_turn, vec3(0.62f))));
-  ear.transform(placement(scalp(turn(12, 0, 0) * spot(90, 34), 0.082f), turn(6, 8, -29), vec3(0.14f)));
+  ear.transform(placement(scalp(turn(12, 0, 0) * spot(90, 34), 0.072f), turn(6, 8, -29), vec3(0.17f)));
   const Curve<float> lift = {{0, 0.047f}, {55, 0.047f}, {80, 0.036f}, {98, 0}};
   return worn(ear.add_mirror().add(headband(98, 12, {0.012f, 0.014f}, lift)), 0x3a3340, 0.15f);
 }

@@ -20,7 +20,7 @@ vec3 around(float azimuth, float y, float radius) { return spot(azimuth, 90) * r
 
 float hairline(float azimuth) {
   static const Curve<float> drop = {{-20, 58}, {0, 57},  {20, 58},  {42, 63},   {56, 76},   {66, 92},   {75, 106},
-                                    {82, 102}, {90, 94}, {100, 97}, {110, 114}, {130, 131}, {180, 138}, {230, 131}};
+                                    {82, 102}, {90, 94}, {100, 97}, {110, 114}, {130, 131}, {180, 141}, {230, 131}};
   return drop(std::abs(std::remainder(azimuth, 360.f)));
 }
 

@@ -64,7 +64,7 @@ void palm(Painter& p, vec2 foot, vec2 top, float size) {
 }
 
 void beach(Painter& p) {
-  sky(p, 0x5cc2ff, 0xfff3dc, 0.56f);
+  sky(p, 0x5cc2ff, 0xe4faff, 0.56f);
   clouds(p, {{0.8f, 0.16f, 0.27f}, {0.52f, 0.3f, 0.11f}, {0.95f, 0.43f, 0.18f}, {0.3f, 0.48f, 0.14f}}, white,
          rgb(0xeef6ff));
   land(p, 0.53f, 0, 0, 0, rgb(0x38b0e8), rgb(0x9af0e0));

@@ -61,7 +61,7 @@ void cat(Painter& p) {
     }
   }
   face(p, {0.5f, 0.56f}, 0.29f);
-  p.ellipse({0.5f, 0.58f}, {0.024f, 0.017f}).fill(rgb(0xf2647e));
+  p.ellipse({0.5f, 0.575f}, {0.02f, 0.013f}).fill(rgb(0xf2647e));
 }
 
 void ice_cream(Painter& p) {
