@@ -14,6 +14,10 @@ void plan_head_figures(Workshop& workshop);
 void plan_poses(Workshop& workshop);
 void plan_skin_layers(Workshop& workshop);
 void plan_figures(Workshop& workshop);
+void plan_avatars(Workshop& workshop);
+void plan_scenarios(Workshop& workshop);
+void plan_booth(Workshop& workshop);
+void plan_greetings(Workshop& workshop);
 void plan_hair(Workshop& workshop);
 void plan_backgrounds(Workshop& workshop);
 void plan_stickers(Workshop& workshop);
@@ -26,8 +30,10 @@ struct Group {
 };
 
 constexpr Group groups[] = {
-    {"figures", plan_figures},   {"clothes", plan_clothes},  {"face", plan_face}, {"heads", plan_head_figures},
-    {"poses", plan_poses},       {"skin", plan_skin_layers}, {"hair", plan_hair}, {"backgrounds", plan_backgrounds},
+    {"figures", plan_figures},     {"clothes", plan_clothes},     {"face", plan_face},
+    {"heads", plan_head_figures},  {"poses", plan_poses},         {"skin", plan_skin_layers},
+    {"avatars", plan_avatars},     {"scenarios", plan_scenarios}, {"booth", plan_booth},
+    {"greetings", plan_greetings}, {"hair", plan_hair},           {"backgrounds", plan_backgrounds},
     {"stickers", plan_stickers},
 };
 

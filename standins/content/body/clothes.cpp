@@ -60,7 +60,7 @@ constexpr Suit suits[] = {
      {"g_shoes_a083_highheel", [] { return high_heels(female, gold); }}},
     {"b_a020",
      male,
-     {"b_tops_a020", [] { return hoodie(male, teal, white, 0.225f); }},
+     {"b_tops_a020", [] { return hoodie(male, teal, white, 0.262f); }},
      {"b_bottoms_a020", [] { return jeans(male, denim(rgb(0x3d5488)), thread, 0.375f); }},
      {"b_shoes_a020", [] { return sneakers(male, rgb(0xff8a3d), navy); }}},
     {"b_a021",

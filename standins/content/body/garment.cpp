@@ -16,9 +16,10 @@ T mean(const std::vector<T>& points) {
 }  // namespace
 
 Mesh Band::along(const Ring& ring, vec3 back) const {
-  // Outwards and backwards from the ring, and the shade there.
-  const vec3 profile[] = {{-0.003f, width + 0.002f, 0.8f},
-                          {thickness, width - thickness * 0.6f, 1},
+  // A wide band also covers cloth that swells behind the ring.
+const float swell = width * 0.14f;
+// Outwards and backwards from the ring, and the shade there.
+  const vec3 profile[] = {{-0.003f, width + 0.002f, 0.8f}, {thickness + swell, width - thickness * 0.6f, 1},
                           {thickness, thickness * 0.3f, 1},
                           {0, -thickness * 0.8f, 0.95f},
                           {-lip, 0.002f, 0.55f}};
@@ -101,8 +102,8 @@ Mesh Garment::patch(const std::vector<vec2>& outline, vec4 color, float lift) co
   const int count = static_cast<int>(border.size());
   return grid(count, 3, [&](Vertex& vertex, float u, float v) {
     const vec2 edge = border[std::lround(u * count) % count];
-    const vec2 inset = edge + glm::normalize(center - edge) * 0.003f;
-    vertex.position = v < 1 ? on_cloth(glm::mix(center, inset, v * 1.5f), lift) : on_cloth(edge, -0.001f);
+    const vec2 inset = edge + glm::normalize(center - edge) * 0.0045f;
+    vertex.position = v < 1 ? on_cloth(glm::mix(center, inset, v * 1.5f), lift) : on_cloth(edge, 0.0004f);
     vertex.color = shade(color, v < 1 ? 1 : 0.68f);
   });
 }

@@ -7,8 +7,8 @@ using Loop = Cage::Loop;
 
 constexpr float shoulder_row = 1.018f, crotch_row = 0.61f;
 constexpr float trunk_rows[] = {1.12f, 1.065f, 1.04f, shoulder_row, 0.965f, 0.905f, 0.85f, 0.78f, 0.72f, 0.66f};
-constexpr float leg_rows[] = {0.545f, 0.47f, 0.39f, 0.345f, 0.3f, 0.25f, 0.18f, 0.12f, 0.085f, 0.062f};
-constexpr float arm_rows[] = {0.075f, 0.145f, 0.185f, 0.225f, 0.3f};
+constexpr float leg_rows[] = {0.545f, 0.47f, 0.39f, 0.345f, 0.3f, 0.25f, 0.18f, 0.12f, 0.08f, 0.055f};
+constexpr float arm_rows[] = {0.075f, 0.155f, 0.185f, 0.215f, 0.29f};
 
 // Subdivision shrinks a ring of 12 or of 8 corners by these factors.
 constexpr float trunk_shrink = 0.966f, limb_shrink = 0.925f;

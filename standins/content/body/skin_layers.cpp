@@ -40,9 +40,12 @@ void blossoms(Painter& painter) {
     painter.curve({{0.15f, 0.008f}, {0.2f, -0.008f}, {0.26f, 0.007f}, {0.335f, -0.004f}}).stroke(ink, 0.003f);
     for (int i = 0; i < 6; ++i)
       painter.ellipse({0.165f + i * 0.032f, i % 2 ? 0.012f : -0.012f}, {0.01f, 0.004f}, i % 2 ? 40 : -40);
-    flower(painter.fill(ink), {0.245f, 0}, 0.021f, ink, rgb(0x808080));
-    flower(painter, {0.3f, 0}, 0.013f, ink, rgb(0x808080));
+    flower(painter.fill(ink), {0.295f, 0}, 0.02f, ink, rgb(0x808080));
+    flower(painter, {0.235f, 0}, 0.016f, ink, rgb(0x808080));
   });
+  painter.curve({{0.07f, 0.13f}, {0.082f, 0.18f}, {0.068f, 0.23f}, {0.08f, 0.29f}}).stroke(ink, 0.003f);
+  flower(painter, {0.072f, 0.245f}, 0.026f, ink, rgb(0x808080));
+  flower(painter, {0.08f, 0.18f}, 0.016f, ink, rgb(0x808080));
 }
 
 void stars(Painter& painter) {
@@ -55,13 +58,16 @@ void stars(Painter& painter) {
 
 void armbands(Painter& painter) {
   on_arms(painter, 0, [&] {
-    painter.box({0.245f, -0.1f}, {0.257f, 0.1f})
-        .box({0.296f, -0.1f}, {0.302f, 0.1f})
-        .box({0.308f, -0.1f}, {0.311f, 0.1f});
+    painter.box({0.28f, -0.1f}, {0.29f, 0.1f})
+        .box({0.324f, -0.1f}, {0.33f, 0.1f})
+        .box({0.335f, -0.1f}, {0.338f, 0.1f});
     for (int i = -3; i <= 3; ++i)
-      painter.line({{0.263f, i * 0.018f - 0.009f}, {0.289f, i * 0.018f}, {0.263f, i * 0.018f + 0.009f}}, true);
+      painter.line({{0.295f, i * 0.018f - 0.009f}, {0.319f, i * 0.018f}, {0.295f, i * 0.018f + 0.009f}}, true);
     painter.fill(ink);
   });
+  painter.box({0, 0.262f}, {0.2f, 0.274f}).box({0, 0.214f}, {0.2f, 0.22f});
+  for (int i = 1; i < 7; ++i) painter.line({{i * 0.02f, 0.256f}, {i * 0.02f + 0.01f, 0.226f}, {i * 0.02f + 0.02f, 0.256f}}, true);
+  painter.fill(ink);
 }
 
 struct Layer {

@@ -10,7 +10,7 @@ constexpr vec4 white = rgb(0xfffdf8), crease = rgb(0x201030, 0.1f);
 
 // Room over the trunk of a top that hangs loose, or that is tucked in.
 Curve<float> loose(Sex sex) {
-  return {{0.68f, 0.026f}, {0.77f, sex == Sex::female ? 0.032f : 0.024f}, {0.9f, 0.014f}, {1.05f, 0.008f}};
+  return {{0.68f, 0.024f}, {0.725f, 0.03f}, {0.77f, sex == Sex::female ? 0.032f : 0.024f}, {0.9f, 0.014f}, {1.05f, 0.008f}};
 }
 Curve<float> tucked() { return {{0.74f, 0.002f}, {0.765f, 0.004f}, {0.8f, 0.014f}, {0.9f, 0.009f}, {1.05f, 0.006f}}; }
 
@@ -27,8 +27,11 @@ Garment top(
             on_both_sides(painter, [&] {
               painter.curve({{0.105f, 1.06f}, {0.1f, 0.97f}, {0.128f, 0.905f}}).stroke(crease, 0.003f);
               painter.glow({0.125f, 0.89f}, {0.04f, 0.06f}, crease);
+painter.glow({0.12f, 0.8f}, {0.05f, 0.12f}, crease);
+for (const float x : {0.035f, 0.068f}) painter.glow({x, cut.bottom + 0.04f}, {0.009f, 0.05f}, crease);
             });
             painter.glow({0, 1.06f}, {0.11f, 0.06f}, crease);
+painter.box({-0.16f, 0.6f}, {0.16f, 0.9f}).fill({0, cut.bottom}, crease, {0, 0.88f}, {vec3(crease), 0});
           }};
 }
 
@@ -36,13 +39,13 @@ Garment top(
 // at which its fold and its rim begin, all from the front.
 Mesh collar(Sex sex, vec4 color, const Curve<float>& edge, vec2 gap, float stand) {
   const Column& trunk = physique(sex).trunk;
-  return grid(14, 5,
+  return grid(16, 5,
               [&](Vertex& vertex, float u, float v) {
                 const int row = static_cast<int>(std::lround(v * 5));
                 const float down = std::clamp((row - 1) / 3.f, 0.f, 1.f);
                 const float angle = glm::mix(glm::mix(gap.x, gap.y, down), pi, u * (0.35f + 0.65f * u));
                 const float fold = neck_base + stand - (stand + 0.012f) * bell(angle, 0.7f);
-                const float lifts[] = {0.001f, 0.011f, 0.018f, 0.019f, 0.018f, 0.007f};
+                const float lifts[] = {0.001f, 0.009f, 0.014f, 0.0155f, 0.0155f, 0.007f};
                 vertex.position =
                     trunk.at(glm::mix(fold, edge(angle), down), angle, lifts[row] - (u == 0 ? 0.004f : 0));
                 vertex.color = shade(color, row == 5 ? 0.6f : u == 0 ? 0.85f : 1);
@@ -52,7 +55,7 @@ Mesh collar(Sex sex, vec4 color, const Curve<float>& edge, vec2 gap, float stand
 }
 
 Mesh pointed_collar(Sex sex, vec4 color) {
-  return collar(sex, color, {{0.42f, 0.995f}, {1.2f, 1.04f}, {pi, 1.042f}}, {0.05f, 0.42f}, 0.022f);
+  return collar(sex, color, {{0.3f, 1.002f}, {0.7f, 1.03f}, {1.2f, 1.047f}, {pi, 1.046f}}, {0, 0.3f}, 0.024f);
 }
 
 void paint_emblem(Painter& painter, Emblem emblem, vec4 color) {
@@ -109,16 +112,16 @@ Mesh t_shirt(Sex sex, const Fabric& fabric, vec4 trim, Emblem emblem) {
 }
 
 Mesh blouse(Sex sex, const Fabric& fabric, vec4 collar_color, vec4 ribbon) {
-  const Cut cut{neck_base, 0.74f, tucked(), 0.125f, {{0, 0.017f}, {0.075f, 0.026f}, {0.125f, 0.005f}}, 0.008f};
+  const Cut cut{neck_base, 0.74f, tucked(), 0.125f, {{0, 0.007f}, {0.075f, 0.02f}, {0.125f, 0.006f}}, 0.008f};
   Garment garment = top(sex, cut, fabric, [&](Painter& painter, Side) {
     on_arms(painter, 0, [&] {
       for (int i = -2; i <= 2; ++i) painter.line({{0.125f, i * 0.014f}, {0.08f, i * 0.021f}}).stroke(crease, 0.003f);
     });
   });
-  const Curve<float> round{{0.1f, 1.02f}, {0.25f, 1}, {0.55f, 0.992f}, {0.95f, 1.012f}, {1.5f, 1.03f}, {pi, 1.015f}};
-  garment.sew(collar(sex, collar_color, round, {0.02f, 0.1f}, 0.006f));
+  const Curve<float> round{{0.06f, 1.02f}, {0.2f, 1.001f}, {0.45f, 0.996f}, {0.85f, 1.02f}, {1.4f, 1.036f}, {pi, 1.02f}};
+  garment.sew(collar(sex, collar_color, round, {0, 0.06f}, 0.012f));
   garment.band_cuffs({collar_color, 0.012f, 0.006f, 0.006f});
-  garment.sew(bow(garment.on_cloth({0, 1.012f}, 0.02f), 0.036f, ribbon));
+  garment.sew(bow(garment.on_cloth({0, 1.02f}, 0.018f), 0.036f, ribbon));
   garment.buttons(0.93f, 0.82f, 3, ribbon);
   return garment.mesh();
 }
@@ -141,7 +144,7 @@ Mesh sweater(Sex sex, const Fabric& fabric) {
   for (int i = 0; i < 20; ++i) neck.push_back(physique(sex).trunk.at(1.092f, i * tau / 20, 0.006f));
   garment.sew(Band{rib, 0.046f, 0.013f, 0.008f, true}.along(neck, {0, -1, 0}));
   garment.band_cuffs({rib, 0.026f, 0.005f, 0.009f, true});
-  garment.band_bottom({rib, 0.028f, 0.004f, 0.02f, true});
+  garment.band_bottom({rib, 0.028f, 0.002f, 0.02f, true});
   return garment.mesh();
 }
 
@@ -152,14 +155,14 @@ Mesh hoodie(Sex sex, vec4 color, vec4 accent, float sleeve) {
   });
   const vec4 rib = shade(color, 0.88f);
   garment.band_cuffs({rib, 0.024f, 0.005f, 0.009f, true});
-  garment.band_bottom({rib, 0.026f, 0.004f, 0.02f, true});
+  garment.band_bottom({rib, 0.026f, 0.002f, 0.02f, true});
   garment.sew(garment.patch(
       {{-0.085f, 0.722f}, {0.085f, 0.722f}, {0.085f, 0.755f}, {0.052f, 0.82f}, {-0.052f, 0.82f}, {-0.085f, 0.755f}},
-      shade(color, 0.96f), 0.006f));
+      shade(color, 0.9f), 0.006f));
 
   // The hood lies in a roll around the neck and hangs down the back.
   const auto roll = through<vec3>({garment.on_cloth({-0.012f, 1.012f}, 0.002f),
-                                   {0.05f, 1.045f, 0.045f},
+                                   {0.048f, 1.048f, 0.048f},
                                    {0.08f, 1.068f, -0.012f},
                                    {0.06f, 1.078f, -0.074f},
                                    {0, 1.074f, -0.094f},
@@ -202,7 +205,7 @@ Mesh varsity_jacket(Sex sex, vec4 color, vec4 sleeves, vec4 accent) {
   });
   garment.band_top({accent, 0.012f, 0.011f, 0.01f, true});
   garment.band_cuffs({color, 0.024f, 0.005f, 0.009f, true});
-  garment.band_bottom({accent, 0.024f, 0.004f, 0.02f, true});
+  garment.band_bottom({accent, 0.024f, 0.002f, 0.02f, true});
   garment.buttons(1.0f, 0.74f, 5, sleeves);
   return garment.mesh();
 }
