@@ -68,8 +68,9 @@ Mesh body_mesh(Sex sex) {
   Mesh mesh = shell.cage.surface();
   mesh.each([](Vertex& vertex) {
     // The heel is raised, to sit in any shoe.
-vertex.position.y = std::max(vertex.position.y, 0.052f * ease(0.09f, 0, vertex.position.z));
-const vec3 p = vertex.position; vertex.color = glm::mix(vec4(1), rgb(0xd9b5b0), ease(1.06f, 1.14f, p.y) * 0.8f);  // the shade of the chin
+    vertex.position.y = std::max(vertex.position.y, 0.052f * ease(0.09f, 0, vertex.position.z));
+    const vec3 p = vertex.position;
+    vertex.color = glm::mix(vec4(1), rgb(0xd9b5b0), ease(1.06f, 1.14f, p.y) * 0.8f);  // the shade of the chin
     vertex.color *= glm::mix(vec4(1), rgb(0xffe6e2), ease(0.42f, 0.47f, std::abs(p.x)));
     vertex.color *= glm::mix(vec4(1), rgb(0xffeeea), bell(p.y - 0.35f, 0.03f) * ease(0.02f, 0.05f, p.z));
   });

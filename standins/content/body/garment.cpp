@@ -17,9 +17,10 @@ T mean(const std::vector<T>& points) {
 
 Mesh Band::along(const Ring& ring, vec3 back) const {
   // A wide band also covers cloth that swells behind the ring.
-const float swell = width * 0.14f;
-// Outwards and backwards from the ring, and the shade there.
-  const vec3 profile[] = {{-0.003f, width + 0.002f, 0.8f}, {thickness + swell, width - thickness * 0.6f, 1},
+  const float swell = width * 0.14f;
+  // Outwards and backwards from the ring, and the shade there.
+  const vec3 profile[] = {{-0.003f, width + 0.002f, 0.8f},
+                          {thickness + swell, width - thickness * 0.6f, 1},
                           {thickness, thickness * 0.3f, 1},
                           {0, -thickness * 0.8f, 0.95f},
                           {-lip, 0.002f, 0.55f}};

@@ -64,7 +64,7 @@ void flower(Painter& painter, vec2 center, float radius, vec4 petals, vec4 eye) 
 }
 
 void scatter(float spacing, const std::function<void(vec2, float)>& draw) {
-  const int reach = static_cast<int>(0.5f / spacing);
+  const int reach = static_cast<int>(0.5f / spacing) + 1;
   for (int row = 0; row * spacing < 1.3f; ++row) {
     for (int column = -reach; column <= reach; ++column) {
       draw(vec2(column + row % 2 * 0.5f, row * 0.87f) * spacing, noise(row * 1000 + column));

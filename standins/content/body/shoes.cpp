@@ -15,15 +15,13 @@ struct Last {
   float welt(float angle) const { return sole + heel * ease(0.05f, -0.02f, at(0.03f, angle).z); }
 
   // With a shine on the toe.
-Mesh upper(vec4 color) const {
+  Mesh upper(vec4 color) const {
     return grid(sides, front > 0.13f ? 11 : 7, [&](Vertex& vertex, float u, float v) {
       vertex.position = at(glm::mix(opening(u * tau), welt(u * tau) - 0.004f, v * (1.35f - 0.35f * v)), u * tau);
       const float shine = bell(vertex.position.y - 0.048f, 0.01f) * ease(0.8f, 1, std::cos(u * tau));
-vertex.color = glm::mix(color, vec4(1), 0.28f * shine);
+      vertex.color = glm::mix(color, vec4(1), 0.28f * shine);
     });
   }
-
-  
 
   Mesh soled(vec4 color, float lift) const {
     return grid(sides, 4, [&](Vertex& vertex, float u, float v) {
@@ -73,13 +71,13 @@ Mesh pair_of(Mesh shoe) {
 
 Mesh sneakers(Sex sex, vec4 color, vec4 accent) {
   const Last last{sex, 0.102f, 0.1f, 0.021f, 0, 0.01f};
-  // Painted as seen from the side: a toe cap, a patch on the heel and a star.
+  // Painted as seen from the side: a toe cap, a patch on the heel and a stripe.
   const vec2 top_left(-0.07f, 0.125f), bottom_right(0.15f, 0.015f);
   Painter painter(192, 96);
   painter.view(top_left, bottom_right).clear(color);
   painter.ellipse({last.at(0.03f, 0).z, 0.03f}, {0.047f, 0.06f}).fill(white);
   painter.ellipse({-0.062f, 0.03f}, {0.03f, 0.055f}).fill(accent);
-  star(painter, {0, 0.058f}, 0.018f).fill(color == white ? accent : white);
+  painter.line({{-0.06f, 0.034f}, {0.07f, 0.034f}}).stroke(color == white ? accent : white, 0.006f);
   Mesh shoe = last.upper(vec4(1)).use({.textures = {{"_MainTex", painter.image()}}});
   shoe.each([&](Vertex& v) { v.uv = (vec2(v.position.z, v.position.y) - top_left) / (bottom_right - top_left); });
   shoe.add(last.soled(white, 0.004f)).add(last.piping(accent, 0.005f));

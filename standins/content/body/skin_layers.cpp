@@ -58,15 +58,14 @@ void stars(Painter& painter) {
 
 void armbands(Painter& painter) {
   on_arms(painter, 0, [&] {
-    painter.box({0.28f, -0.1f}, {0.29f, 0.1f})
-        .box({0.324f, -0.1f}, {0.33f, 0.1f})
-        .box({0.335f, -0.1f}, {0.338f, 0.1f});
+    painter.box({0.28f, -0.1f}, {0.29f, 0.1f}).box({0.324f, -0.1f}, {0.33f, 0.1f}).box({0.335f, -0.1f}, {0.338f, 0.1f});
     for (int i = -3; i <= 3; ++i)
       painter.line({{0.295f, i * 0.018f - 0.009f}, {0.319f, i * 0.018f}, {0.295f, i * 0.018f + 0.009f}}, true);
     painter.fill(ink);
   });
   painter.box({0, 0.262f}, {0.2f, 0.274f}).box({0, 0.214f}, {0.2f, 0.22f});
-  for (int i = 1; i < 7; ++i) painter.line({{i * 0.02f, 0.256f}, {i * 0.02f + 0.01f, 0.226f}, {i * 0.02f + 0.02f, 0.256f}}, true);
+  for (int i = 1; i < 7; ++i)
+    painter.line({{i * 0.02f, 0.256f}, {i * 0.02f + 0.01f, 0.226f}, {i * 0.02f + 0.02f, 0.256f}}, true);
   painter.fill(ink);
 }
 

@@ -10,7 +10,8 @@ constexpr vec4 white = rgb(0xfffdf8), crease = rgb(0x201030, 0.1f);
 
 // Room over the trunk of a top that hangs loose, or that is tucked in.
 Curve<float> loose(Sex sex) {
-  return {{0.68f, 0.024f}, {0.725f, 0.03f}, {0.77f, sex == Sex::female ? 0.032f : 0.024f}, {0.9f, 0.014f}, {1.05f, 0.008f}};
+  return {
+      {0.68f, 0.024f}, {0.725f, 0.03f}, {0.77f, sex == Sex::female ? 0.032f : 0.024f}, {0.9f, 0.014f}, {1.05f, 0.008f}};
 }
 Curve<float> tucked() { return {{0.74f, 0.002f}, {0.765f, 0.004f}, {0.8f, 0.014f}, {0.9f, 0.009f}, {1.05f, 0.006f}}; }
 
@@ -27,11 +28,11 @@ Garment top(
             on_both_sides(painter, [&] {
               painter.curve({{0.105f, 1.06f}, {0.1f, 0.97f}, {0.128f, 0.905f}}).stroke(crease, 0.003f);
               painter.glow({0.125f, 0.89f}, {0.04f, 0.06f}, crease);
-painter.glow({0.12f, 0.8f}, {0.05f, 0.12f}, crease);
-for (const float x : {0.035f, 0.068f}) painter.glow({x, cut.bottom + 0.04f}, {0.009f, 0.05f}, crease);
+              painter.glow({0.12f, 0.8f}, {0.05f, 0.12f}, crease);
+              for (const float x : {0.035f, 0.068f}) painter.glow({x, cut.bottom + 0.04f}, {0.009f, 0.05f}, crease);
             });
             painter.glow({0, 1.06f}, {0.11f, 0.06f}, crease);
-painter.box({-0.16f, 0.6f}, {0.16f, 0.9f}).fill({0, cut.bottom}, crease, {0, 0.88f}, {vec3(crease), 0});
+            painter.box({-0.16f, 0.6f}, {0.16f, 0.9f}).fill({0, cut.bottom}, crease, {0, 0.88f}, {vec3(crease), 0});
           }};
 }
 
@@ -118,7 +119,8 @@ Mesh blouse(Sex sex, const Fabric& fabric, vec4 collar_color, vec4 ribbon) {
       for (int i = -2; i <= 2; ++i) painter.line({{0.125f, i * 0.014f}, {0.08f, i * 0.021f}}).stroke(crease, 0.003f);
     });
   });
-  const Curve<float> round{{0.06f, 1.02f}, {0.2f, 1.001f}, {0.45f, 0.996f}, {0.85f, 1.02f}, {1.4f, 1.036f}, {pi, 1.02f}};
+  const Curve<float> round{{0.06f, 1.02f}, {0.2f, 1.001f}, {0.45f, 0.996f},
+                           {0.85f, 1.02f}, {1.4f, 1.036f}, {pi, 1.02f}};
   garment.sew(collar(sex, collar_color, round, {0, 0.06f}, 0.012f));
   garment.band_cuffs({collar_color, 0.012f, 0.006f, 0.006f});
   garment.sew(bow(garment.on_cloth({0, 1.02f}, 0.018f), 0.036f, ribbon));
