@@ -1,0 +1,26 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace Zandory {
+
+/// A JSON document or a node of one. Objects keep the order of their keys.
+using JsonValue = nlohmann::ordered_json;
+
+struct JsonError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+/// Reads JSON, allowing texts in single quotes and keys without quotes. Throws `JsonError`, also for nesting deeper
+/// than 64, so that code which walks a document may recurse.
+JsonValue parse_json(std::string_view text);
+
+std::string write_json(const JsonValue& value, bool indented = false);
+
+/// A text as it is, a flag as "True" or "False", and anything else as compact JSON.
+std::string text_form(const JsonValue& value);
+
+}  // namespace Zandory

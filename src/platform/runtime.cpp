@@ -1,0 +1,45 @@
+#include "platform/runtime.h"
+
+#include "platform/core/clock.h"
+#include "platform/core/scenes.h"
+#include "platform/core/scheduler.h"
+#include "platform/core/world.h"
+#include "platform/device/device.h"
+#include "platform/input/input.h"
+#include "platform/storage/settings.h"
+
+namespace Zandory {
+
+Runtime::Runtime() {
+  // Made first, so that they are still there for the destructors of all the others.
+  global<EngineLog>();
+  global<Clock>();
+  global<Device>();
+  global<World>();
+}
+
+Runtime::~Runtime() {
+  device().quitting.raise();
+  world().destroy_everything();
+  settings().save();
+  release_globals();
+}
+
+void Runtime::frame(double seconds) {
+  engine_clock().advance(seconds);
+
+  input().begin_frame();
+
+  scenes().continue_load();
+
+  world().start_components();
+  world().update_components();
+  global<Scheduler>().resume_due(Phase::after_update);
+
+  global<Scheduler>().resume_due(Phase::end_of_frame);
+
+  world().finish_destruction();
+  settings().save();
+}
+
+}  // namespace Zandory

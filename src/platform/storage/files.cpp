@@ -1,0 +1,90 @@
+#include "platform/storage/files.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <system_error>
+
+namespace Zandory {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr off_t largest_file = off_t{512} << 20;
+
+[[noreturn]] void fail(const fs::path& path, int error = errno) {
+  throw std::system_error(error, std::generic_category(), path.string());
+}
+
+class Descriptor {
+ public:
+  explicit Descriptor(int number) : number_(number) {}
+  Descriptor(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (number_ >= 0) close(number_);
+  }
+
+  operator int() const { return number_; }
+
+ private:
+  int number_;
+};
+
+bool write_all(int file, ByteView content) {
+  while (!content.empty()) {
+    const ssize_t written = write(file, content.data(), content.size());
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) content = content.subspan(written);
+  }
+  return true;
+}
+
+}  // namespace
+
+Bytes read_file(const fs::path& path) {
+  // Without O_NONBLOCK, opening a pipe would hang before it could be refused.
+  const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  struct stat status {};
+  if (file < 0 || fstat(file, &status) != 0) fail(path);
+  if (!S_ISREG(status.st_mode)) fail(path, S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
+  if (status.st_size > largest_file) fail(path, EFBIG);
+
+  Bytes content(status.st_size);
+  for (std::size_t filled = 0; filled < content.size();) {
+    const ssize_t count = read(file, content.data() + filled, content.size() - filled);
+    if (count < 0 && errno != EINTR) fail(path);
+    if (count == 0) content.resize(filled);
+    if (count > 0) filled += count;
+  }
+  return content;
+}
+
+void replace_file(const fs::path& path, ByteView content) {
+  // Renaming over a device or a pipe would replace the node itself.
+  if (std::error_code ignored; fs::is_other(path, ignored)) fail(path, EINVAL);
+
+  static std::atomic<unsigned> serial;
+  const fs::path draft = path.parent_path() / fmt::format(".draft-{}-{}", getpid(), serial++);
+  const Descriptor file(open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666));
+  if (file < 0) fail(path);
+  if (write_all(file, content) && fdatasync(file) == 0 && rename(draft.c_str(), path.c_str()) == 0) return;
+  const int error = errno;
+  unlink(draft.c_str());
+  fail(path, error);
+}
+
+bool is_file(const fs::path& path) {
+  std::error_code ignored;
+  return fs::is_regular_file(path, ignored);
+}
+
+bool is_folder(const fs::path& path) {
+  std::error_code ignored;
+  return fs::is_directory(path, ignored);
+}
+
+}  // namespace Zandory

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace Zandory {
+
+using Bytes = std::vector<std::uint8_t>;
+using ByteView = std::span<const std::uint8_t>;
+
+inline ByteView bytes_of(std::string_view text) {
+  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+inline std::string_view text_of(ByteView bytes) { return {reinterpret_cast<const char*>(bytes.data()), bytes.size()}; }
+
+/// The whole of a regular file of at most 512 MiB. Throws `std::system_error`, naming the path.
+Bytes read_file(const std::filesystem::path& path);
+
+/// Creates or replaces a file in one step: however the write fails or is cut off, the old content stays whole. The
+/// folder must exist. Throws `std::system_error`, naming the path.
+void replace_file(const std::filesystem::path& path, ByteView content);
+
+/// False, too, for a path that cannot be looked at.
+bool is_file(const std::filesystem::path& path);
+bool is_folder(const std::filesystem::path& path);
+
+}  // namespace Zandory
