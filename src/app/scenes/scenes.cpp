@@ -1,0 +1,13 @@
+#include "app/scenes/scenes.h"
+
+#include "platform/core/scenes.h"
+#include "shell/home.h"
+
+namespace Zandory {
+
+void add_scenes() {
+  scenes().add(first_scene, loading_scene);
+  scenes().add(Home::SCENE_HOME, home_scene);
+}
+
+}  // namespace Zandory

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Zandory {
+
+inline constexpr char first_scene[] = "Loading";
+
+/// Makes every scene known by its name.
+void add_scenes();
+
+// Each of these is in the file of its name.
+void loading_scene();
+void home_scene();
+
+}  // namespace Zandory
