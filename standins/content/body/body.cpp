@@ -67,6 +67,9 @@ Mesh body_mesh(Sex sex) {
   add_hand(shell.cage, shell.cuff, sex == Sex::male ? 1.08f : 1);
   Mesh mesh = shell.cage.surface();
   mesh.each([](Vertex& vertex) {
+    // A deep armpit stays inside a sleeve when the cloth folds there.
+    const vec2 from_armpit(std::abs(vertex.position.x) - 0.12f, vertex.position.y - 0.935f);
+    vertex.position -= vertex.normal * (0.009f * bell(glm::length(from_armpit), 0.04f));
     // The heel is raised, to sit in any shoe.
     vertex.position.y = std::max(vertex.position.y, 0.052f * ease(0.09f, 0, vertex.position.z));
     const vec3 p = vertex.position;
@@ -82,7 +85,7 @@ Mesh body_mesh(Sex sex) {
       return vertex.normal * (-0.008f * covered);
     };
   };
-  mesh = body_pattern().map(mesh);
+  mesh = body_pattern().map(mesh.smooth());
   mesh.morph("under_top", draw_in(0.72f, 0.99f)).morph("under_bottom", draw_in(0.5f, 0.76f));
   mesh.morph("under_top_2", draw_in(0.72f, 0.99f)).morph_normals = false;
   return mesh.use({.shader = "Zandory/Body", .colors = {{"_SkinColor", rgb(0xfcd5c0)}, {"_Color", vec4(1, 1, 1, 0)}}});

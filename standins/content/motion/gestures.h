@@ -24,7 +24,7 @@ inline const Arm flared =
 inline const Arm on_hip =
     reach({0.165f, 0.768f, 0.012f}, {1, 0, -0.3f}, {-0.35f, -0.8f, 0.55f}, {-1, 0.2f, -0.35f}, Hands::flat);
 inline const Arm behind =
-    reach({0.085f, 0.705f, -0.145f}, {1, 0, -0.5f}, {-0.8f, -0.6f, -0.2f}, {0, 0, -1}, Hands::loose);
+    reach({0.115f, 0.7f, -0.125f}, {1, 0, -0.25f}, {-0.8f, -0.55f, -0.35f}, {0, 0, -1}, Hands::loose);
 inline const Arm wave_in = reach({0.3f, 1.095f, 0.13f}, {0.6f, -1, 0}, {-0.05f, 1, 0.1f}, {0, 0, 1}, Hands::open);
 inline const Arm wave_out = reach({0.385f, 1.065f, 0.11f}, {0.3f, -1, 0}, {0.85f, 0.8f, 0.05f}, {0, 0, 1}, Hands::open);
 inline const Arm by_cheek =

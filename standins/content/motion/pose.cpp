@@ -47,11 +47,12 @@ void solve_hand(Rotations& out, const Hand& hand) {
 }
 
 void solve_arm(Rotations& out, const Arm& arm, float shrug) {
-  // The twist is shared along the arm, so that no joint is wrung; the shoulder rises with the arm.
+  // The twist is shared along the arm, so that no joint is wrung; the shoulder goes along with the arm.
   const auto twisted = [&](float share) { return glm::angleAxis(arm.twist * share, arm_along); };
   const auto [upper, lower, hand] = swings(arm);
-  const quat shoulder = about(forward, shrug - 3 + 17 * ease(-0.7f, 0.7f, glm::normalize(arm.upper).y));
-  const quat chain[] = {shoulder, upper * twisted(0.3f), lower * twisted(0.64f), hand * twisted(1)};
+  const quat shoulder = turn(0, -16 * arm.upper.z, shrug - 3 + 17 * ease(-0.7f, 0.7f, arm.upper.y));
+  const quat chain[] = {shoulder, upper * twisted(arm.twist < 0 ? 0.3f : 0.1f), lower * twisted(0.64f),
+                        hand * twisted(1)};
   out["shoulder_l"] = shoulder;
   out["arm_l"] = glm::inverse(chain[0]) * chain[1];
   out["forearm_l"] = glm::inverse(chain[1]) * chain[2];
