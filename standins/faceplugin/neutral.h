@@ -29,12 +29,14 @@ class Neutral {
   const Measures& rest() const { return rest_; }
 
   void learn(const Measures& measures) {
-    float from_usual = 0, from_rest = 0;
+    float from_usual = 0, from_rest = 0, rest_from_usual = 0;
     for (size_t i = 0; i < N; ++i) {
       from_usual += square((measures[i] - usual_[i].value) / usual_[i].spread);
       from_rest += square((measures[i] - rest_[i]) / usual_[i].spread);
+      rest_from_usual += square((rest_[i] - usual_[i].value) / usual_[i].spread);
     }
-    const float familiar = std::max(std::exp(-2 * from_rest), 0.08f);
+    // An unfamiliar look that is more usual than the rest learnt so far may well be the real one.
+    const float familiar = std::max(std::exp(-2 * from_rest), from_usual < rest_from_usual ? 0.7f : 0.08f);
     const float weight = std::exp(-from_usual / 2) * std::lerp(1.0f, familiar, std::min(evidence_ / sure, 1.0f));
     evidence_ = std::min(evidence_ + weight, memory);
     for (size_t i = 0; i < N; ++i) rest_[i] = std::lerp(rest_[i], measures[i], weight / evidence_);
