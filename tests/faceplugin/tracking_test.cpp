@@ -1,0 +1,177 @@
+#include <gmock/gmock.h>
+#include <zandory/faceplugin.h>
+
+#include <opencv2/core.hpp>
+
+#include "support/near.h"
+#include "support/portrait.h"
+
+namespace Zandory {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+
+constexpr int half_a_second = 15;
+
+template <size_t count>
+std::array<float, count> info(const char* name, int face = 0) {
+  std::array<float, count> values{};
+  EXPECT_TRUE(trk_GetFaceInfo(face, values.data(), count, name)) << name;
+  return values;
+}
+
+Quat rotation() {
+  const auto [x, y, z, w] = info<4>("rotation");
+  return {w, x, y, z};
+}
+
+float roll() {
+  const Vec3 across = rotation() * Vec3(1, 0, 0);
+  return glm::degrees(std::atan2(across.y, across.x));
+}
+
+/// Where the results put the point between the eyes in the upright frame.
+Vec2 eyes(int face = 0) {
+  const auto [x, y, z] = info<3>("translation", face);
+  const auto [qx, qy, qz, qw] = info<4>("rotation", face);
+  const Vec3 point = Vec3(x, y, z) + Quat(qw, qx, qy, qz) * Vec3(0, 60, -83);
+  return Vec2(360, 640) + Vec2(point) / point.z * info<1>("focal_length", face)[0];
+}
+
+std::vector<int> identifiers() {
+  std::vector<int> all(trk_IsTracking());
+  for (int face = 0; face < trk_IsTracking(); ++face) all[face] = trk_GetFaceIdentifier(face);
+  return all;
+}
+
+class Tracker : public testing::Test {
+ protected:
+  Tracker() {
+    if (!trk_IsSetUp()) {
+      const Bytes model = tracker_model();
+      trk_Setup(model.data(), static_cast<int>(model.size()));
+    }
+    trk_SetRuningMode(TRK_MODE_TRACK_FACE);
+    trk_SetMaxFaces(4);
+    ClearImages();
+  }
+
+  void show(const cv::Mat& frame, int times = 1) const {
+    const cv::Mat sensor = on_sensor(frame, turns);
+    for (int i = 0; i < times; ++i) {
+      ASSERT_TRUE(SetImage(sensor.data, 0, 0, sensor.cols, sensor.rows));
+      trk_GetRenderEventFunc()(TRK_EVENT_FRAME);
+    }
+  }
+
+  int turns = 1;
+};
+
+TEST_F(Tracker, GivesTheUprightPoseHoweverTheSensorLies) {
+  const Sitter sitters[] = {{{360, 700}, 240, 0}, {{220, 950}, 180, 25}, {{480, 400}, 320, -25}, {{500, 900}, 110, 10}};
+  for (turns = 0; turns < 4; ++turns) {
+    SCOPED_TRACE(turns);
+    const Sitter& sitter = sitters[turns];
+    ClearImages();
+    show(photograph({sitter}), half_a_second);
+
+    ASSERT_EQ(trk_IsTracking(), 1);
+    EXPECT_EQ(info<1>("rotation_mode")[0], turns);
+    EXPECT_THAT(eyes(), Near(sitter.eyes, 0.04f * sitter.width));
+    EXPECT_NEAR(roll(), sitter.roll, 3);
+    const float width_in_millimetres = sitter.width * (info<3>("translation")[2] - 83) / 1280;
+    EXPECT_NEAR(width_in_millimetres, 158, 12);
+  }
+}
+
+TEST_F(Tracker, KeepsUpWithAMovingFaceAndGivesTheSameResultsAgain) {
+  std::vector<Vec2> runs[2];
+  for (std::vector<Vec2>& run : runs) {
+    ClearImages();
+    for (int frame = 0; frame < 40; ++frame) {
+      const float time = static_cast<float>(frame) / 30;
+      const Sitter sitter{{360 + 180 * std::sin(6 * time), 700}, 240 + 80 * time, 25 * std::sin(5 * time)};
+      show(photograph({sitter}));
+      if (frame < 3) continue;
+      ASSERT_EQ(trk_IsTracking(), 1);
+      EXPECT_THAT(eyes(), Near(sitter.eyes, 0.05f * sitter.width)) << frame;
+      EXPECT_NEAR(roll(), sitter.roll, 4) << frame;
+      run.push_back(eyes());
+    }
+  }
+  EXPECT_EQ(runs[0], runs[1]);
+}
+
+TEST_F(Tracker, HoldsStillThroughSensorNoise) {
+  show(photograph({{}}), half_a_second);
+  const Quat rest = rotation();
+  constexpr int frames = 45;
+  float squares = 0;
+  for (int frame = 0; frame < frames; ++frame) {
+    show(photograph({{}}, 6));
+    squares += std::pow(glm::degrees(2 * glm::length(rotation() - rest)), 2.0f);
+  }
+  EXPECT_LT(std::sqrt(squares / frames), 0.3f);
+}
+
+TEST_F(Tracker, PicksFacesUpWithinHalfASecondAndKeepsTheirOrder) {
+  const Sitter all[] = {
+      {{540, 250}, 100}, {{180, 1080}, 130}, {{540, 1080}, 110}, {{180, 250}, 130}, {{360, 660}, 130}};
+  std::vector<Sitter> present;
+  for (const Sitter& sitter : all) {
+    present.push_back(sitter);
+    show(photograph(present), half_a_second);
+    ASSERT_EQ(trk_IsTracking(), std::min<int>(present.size(), 4));
+    for (int face = 0; face < trk_IsTracking(); ++face) EXPECT_THAT(eyes(face), Near(all[face].eyes, 8));
+  }
+
+  const std::vector<int> before = identifiers();
+  show(photograph({all[0], all[2], all[3]}), 5);
+  EXPECT_THAT(identifiers(), ElementsAre(before[0], before[2], before[3]));
+  show(photograph({}, 10), 5);
+  EXPECT_EQ(trk_IsTracking(), 0);
+}
+
+TEST_F(Tracker, SeesABlinkAndASmileWhateverTheFirstFramesShow) {
+  const cv::Mat open = photograph({{}}), shut = photograph({{.eyes_shut = true}});
+  for (int round = 0; round < 2; ++round) {
+    show(shut, 4);
+    if (round > 0) {
+      EXPECT_GT(std::min(info<56>("expression")[TRK_blink_l], info<56>("expression")[TRK_blink_r]), 0.8f);
+    }
+    show(open, 30);
+    const auto expression = info<56>("expression_with_tongue");
+    EXPECT_LT(expression[TRK_blink_l] + expression[TRK_blink_r] + expression[TRK_wide_l], 0.2f);
+    EXPECT_GT(std::min(expression[TRK_smile_l], expression[TRK_smile_r]), 0.7f) << "a held smile is not the neutral";
+    EXPECT_LT(expression[TRK_pucker] + expression[TRK_frown_l] + expression[TRK_brow_up_l], 0.1f);
+    EXPECT_THAT(std::vector(expression.begin() + TRK_tongue_out, expression.end()), Each(0));
+  }
+}
+
+TEST_F(Tracker, RefusesBadInputAndGoesOn) {
+  const Bytes model = tracker_model();
+  EXPECT_FALSE(trk_Setup(model.data(), 100'000));
+  EXPECT_EQ(trk_GetSystemError(), TRK_ERROR_MODEL);
+  EXPECT_FALSE(trk_Setup("not a model", 11));
+  EXPECT_FALSE(SetImage(nullptr, 0, 0, 1280, 720));
+  EXPECT_FALSE(SetImage(model.data(), 0, 0, 1280, -720));
+
+  for (const cv::Size size : {cv::Size(16, 16), cv::Size(2000, 50), cv::Size(360, 640)}) {
+    cv::Mat frame(size, CV_8U);
+    cv::randu(frame, 0, 256);
+    trk_GetSystemError();
+    show(frame, 3);
+    EXPECT_EQ(trk_GetSystemError(), TRK_OK) << size;
+  }
+  show(photograph({{}}), half_a_second);
+  ASSERT_EQ(trk_IsTracking(), 1);
+
+  float value = 7;
+  EXPECT_FALSE(trk_GetFaceInfo(1, &value, 1, "rotation_mode"));
+  EXPECT_FALSE(trk_GetFaceInfo(0, &value, 1, "shoe_size"));
+  EXPECT_EQ(value, 7);
+}
+
+}  // namespace
+}  // namespace Zandory
