@@ -86,6 +86,14 @@ void read_record(const JsonValue& json, T& value) {
   }
 }
 
+/// The record that a JSON text describes. Throws `JsonError`.
+template <class T>
+T parse_record(std::string_view text) {
+  T record{};
+  read_record(parse_json(text), record);
+  return record;
+}
+
 /// Fields come in the order they are listed; an absent value is null.
 template <class T>
 JsonValue write_record(const T& value) {
