@@ -127,7 +127,7 @@ Mesh joggers(Sex sex, vec4 color, vec4 stripe) {
       const Column& column = y > 0.58f ? physique(sex).trunk : physique(sex).leg;
       seam.emplace_back(column.at(y, pi / 2, room(y)).x, y);
     }
-    on_both_sides(painter, [&] { painter.curve(seam).stroke(stripe, 0.016f); });
+    on_both_sides(painter, [&] { painter.curve(seam).stroke(stripe, 0.008f); });
   });
   garment.band_top({shade(color, 0.85f), 0.024f, 0.004f, 0.012f, true});
   garment.band_bottom({shade(color, 0.85f), 0.022f, 0.004f, 0.014f, true});

@@ -29,11 +29,12 @@ Fabric checked(vec4 ground, vec4 bar, vec4 line) {
           .stroke(line, 0.0025f);
     }
   };
-  return {ground, weave};
+  return {ground, weave, true};
 }
 
 Fabric flowered(vec4 ground, vec4 petals, vec4 leaves, float spacing) {
-  return {ground, [=](Painter& painter) {
+  return {ground,
+          [=](Painter& painter) {
             scatter(spacing, [&](vec2 at, float chance) {
               const vec2 out(std::cos(chance * 40), std::sin(chance * 40));
               at += out * spacing * 0.1f;
@@ -43,11 +44,13 @@ Fabric flowered(vec4 ground, vec4 petals, vec4 leaves, float spacing) {
               }
               flower(painter.fill(leaves), at, spacing * (0.2f + 0.1f * chance), petals, rgb(0xffc247));
             });
-          }};
+          },
+          true};
 }
 
 Fabric knitted(vec4 ground, vec4 motif) {
-  return {ground, [=](Painter& painter) {
+  return {ground,
+          [=](Painter& painter) {
             const auto zigzag = [&](float y) {
               std::vector<vec2> points;
               for (int i = -30; i <= 30; ++i) points.emplace_back(i * 0.0125f, y + (i % 2 ? 0.005f : -0.005f));
@@ -61,7 +64,15 @@ Fabric knitted(vec4 ground, vec4 motif) {
               if (at.y < 0.885f)
                 painter.line({at + vec2(-0.003f, 0.003f), at, at + vec2(0.003f)}).stroke(motif, 0.0025f);
             });
-          }};
+            on_arms(painter, -0.1f, [&] {
+              painter.clear(ground);
+              for (int i = -8; i <= 8; ++i) painter.line({{-0.1f, i * 0.0125f}, {0.4f, i * 0.0125f}});
+              painter.stroke(shade(ground, 0.93f), 0.003f);
+              for (int i = -2; i <= 2; ++i) star(painter, {0.085f, i * 0.04f}, 0.017f, 8, 0.5f).fill(motif);
+              painter.box({0.052f, -1}, {0.057f, 1}).box({0.113f, -1}, {0.118f, 1}).fill(motif);
+            });
+          },
+          true};
 }
 
 Fabric denim(vec4 ground) {

@@ -8,7 +8,11 @@ Mesh Pattern::map(const Mesh& mesh) const {
   // Every vertex once for each side; those that no triangle uses are not written.
   Mesh result = mesh;
   const auto count = static_cast<uint32_t>(mesh.vertices.size());
-  result.each([&](Vertex& v) { v.uv = {(v.position.x / half_width + 1) / 4, (top - v.position.y) / (top - bottom)}; });
+  result.each([&](Vertex& vertex) {
+    const float sine = std::clamp(glm::length(vec2(vertex.normal)), 1e-3f, 1.f);
+    const vec2 flat = vec2(vertex.position) + vec2(vertex.normal) * unrolled * (std::asin(sine) / sine - 1);
+    vertex.uv = {(flat.x / half_width + 1) / 4, (top - flat.y) / (top - bottom)};
+  });
   for (uint32_t i = 0; i < count; ++i) {
     Vertex behind = result.vertices[i];
     behind.uv.x = 1 - behind.uv.x;

@@ -10,6 +10,8 @@ enum class Side { front, back };
 struct Pattern {
   float half_width, bottom, top;  // the part of the figure that the picture shows
   float density = 640;            // pixels to a unit
+  // A surface about this thick is unrolled towards its outline, so that an all-over print is not smeared on its sides.
+  float unrolled = 0;
 
   // The mesh with texture coordinates for this layout.
   Mesh map(const Mesh& mesh) const;

@@ -4,7 +4,6 @@
 namespace Content {
 namespace {
 
-constexpr Pattern top_pattern{0.42f, 0.64f, 1.09f, 600};
 constexpr float neck_base = 1.058f, loose_hem = 0.685f, long_sleeve = 0.335f;
 constexpr vec4 white = rgb(0xfffdf8), crease = rgb(0x201030, 0.1f);
 
@@ -22,7 +21,8 @@ Cut long_sleeved(Sex sex, float sleeve = long_sleeve) {
 // The fabric, with the seams and folds that every top has, and then its own details.
 Garment top(
     Sex sex, const Cut& cut, const Fabric& fabric, const Print& details = [](Painter&, Side) {}) {
-  return {sex, cut, top_pattern, [&](Painter& painter, Side side) {
+  const Pattern pattern{0.43f, 0.66f, 1.1f, 560, fabric.all_over ? 0.06f : 0};
+  return {sex, cut, pattern, [&](Painter& painter, Side side) {
             fabric.paint(painter);
             details(painter, side);
             on_both_sides(painter, [&] {
@@ -45,10 +45,10 @@ Mesh collar(Sex sex, vec4 color, const Curve<float>& edge, vec2 gap, float stand
                 const int row = static_cast<int>(std::lround(v * 5));
                 const float down = std::clamp((row - 1) / 3.f, 0.f, 1.f);
                 const float angle = glm::mix(glm::mix(gap.x, gap.y, down), pi, u * (0.35f + 0.65f * u));
-                const float fold = neck_base + stand - (stand + 0.012f) * bell(angle, 0.7f);
-                const float lifts[] = {0.001f, 0.009f, 0.014f, 0.0155f, 0.0155f, 0.007f};
+                const float fold = neck_base + stand - (stand + 0.016f) * bell(angle, 0.6f);
+                const float lifts[] = {0.003f, 0.012f, 0.015f, 0.0155f, 0.0155f, 0.007f};
                 vertex.position =
-                    trunk.at(glm::mix(fold, edge(angle), down), angle, lifts[row] - (u == 0 ? 0.004f : 0));
+                    trunk.at(glm::mix(fold, edge(angle), down), angle, lifts[row] - (u == 0 ? 0.002f : 0));
                 vertex.color = shade(color, row == 5 ? 0.6f : u == 0 ? 0.85f : 1);
               })
       .add_mirror()
@@ -113,7 +113,7 @@ Mesh t_shirt(Sex sex, const Fabric& fabric, vec4 trim, Emblem emblem) {
 }
 
 Mesh blouse(Sex sex, const Fabric& fabric, vec4 collar_color, vec4 ribbon) {
-  const Cut cut{neck_base, 0.74f, tucked(), 0.125f, {{0, 0.007f}, {0.075f, 0.02f}, {0.125f, 0.006f}}, 0.008f};
+  const Cut cut{neck_base, 0.74f, tucked(), 0.125f, {{0, 0.007f}, {0.075f, 0.02f}, {0.125f, 0.006f}}, 0.014f};
   Garment garment = top(sex, cut, fabric, [&](Painter& painter, Side) {
     on_arms(painter, 0, [&] {
       for (int i = -2; i <= 2; ++i) painter.line({{0.125f, i * 0.014f}, {0.08f, i * 0.021f}}).stroke(crease, 0.003f);
@@ -129,8 +129,9 @@ Mesh blouse(Sex sex, const Fabric& fabric, vec4 collar_color, vec4 ribbon) {
 }
 
 Mesh shirt(Sex sex, const Fabric& fabric, bool long_sleeves) {
-  const Cut cut = long_sleeves ? long_sleeved(sex, 0.25f)
-                               : Cut{neck_base, loose_hem, loose(sex), 0.14f, {{0.07f, 0.01f}, {0.14f, 0.016f}}};
+  Cut cut = long_sleeves ? long_sleeved(sex, 0.25f)
+                         : Cut{neck_base, loose_hem, loose(sex), 0.14f, {{0.07f, 0.01f}, {0.14f, 0.016f}}};
+  cut.neckline = 0.014f;
   Garment garment = top(sex, cut, fabric, paint_placket);
   garment.sew(pointed_collar(sex, shade(fabric.color, 1.08f)));
   garment.band_cuffs({shade(fabric.color, 1.08f), long_sleeves ? 0.028f : 0.014f, long_sleeves ? 0.009f : 0.003f});
@@ -215,6 +216,7 @@ Mesh varsity_jacket(Sex sex, vec4 color, vec4 sleeves, vec4 accent) {
 Mesh blazer(Sex sex, vec4 color, vec4 tie) {
   Cut cut = long_sleeved(sex);
   cut.bottom = 0.675f;
+  cut.neckline = 0.014f;
   cut.sleeve_room = {{0, 0.012f}, {0.2f, 0.012f}, {long_sleeve, 0.012f}};
   Garment garment = top(sex, cut, {color}, [&](Painter& painter, Side side) {
     painter.line({{0, 0.6f}, {0, side == Side::front ? 0.83f : 1.1f}}).stroke(shade(color, 0.7f), 0.003f);

@@ -12,6 +12,7 @@ constexpr float waistline = 0.765f;
 struct Fabric {
   vec4 color;
   std::function<void(Painter&)> print = [](Painter&) {};
+  bool all_over = false;
 
   void paint(Painter& painter) const { print(painter.clear(color)); }
 };

@@ -38,7 +38,8 @@ std::vector<Motion> single_motions() {
   };
 }
 
-Performance beside(Pose pose) { return held(at(left_place, pose)); }
+// One who leans towards the partner stands further off, so that the heads do not meet.
+Performance beside(const Pose& pose) { return held(at(left_place - vec3(pose.shift.x * 2.2f, 0, 0), pose)); }
 
 Performance side_by_side() { return beside(leaning(down, on_hip, {0, 5, -3})); }
 
@@ -49,7 +50,7 @@ std::vector<Motion> pair_motions() {
       {"pair_hands", beside({holding, wave_out, {0, 8, -4}})},
       {"pair_high_five", beside(astride(slapping, on_hip, {-2, 12, 3}))},
       {"pair_victory", beside(leaning(behind, by_cheek, {0, 4, 1}))},
-      {"pair_ta_da", beside(skipping(on_hip, high))},
+      {"pair_ta_da", beside(skipping(flared, high))},
   };
 }
 

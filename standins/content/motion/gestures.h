@@ -6,7 +6,7 @@
 namespace Content {
 
 namespace Hands {
-constexpr Hand loose{{0.3f, 0.14f, 0.2f, 0.26f, 0.32f}, 0.25f};
+constexpr Hand loose{{0.42f, 0.14f, 0.2f, 0.26f, 0.32f}, 0.25f};
 constexpr Hand open{{0, 0, 0, 0.02f, 0.03f}, 1};
 constexpr Hand flat{{0.15f, 0.03f, 0.03f, 0.03f, 0.03f}, 0.1f};
 constexpr Hand fist{{1, 1, 1, 1, 1}};
