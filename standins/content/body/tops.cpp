@@ -9,8 +9,12 @@ constexpr vec4 white = rgb(0xfffdf8), crease = rgb(0x201030, 0.1f);
 
 // Room over the trunk of a top that hangs loose, or that is tucked in.
 Curve<float> loose(Sex sex) {
-  return {
-      {0.68f, 0.024f}, {0.725f, 0.03f}, {0.77f, sex == Sex::female ? 0.032f : 0.024f}, {0.9f, 0.014f}, {1.05f, 0.008f}};
+  const bool slim = sex == Sex::female;
+  return {{0.68f, 0.024f},
+          {0.725f, slim ? 0.039f : 0.03f},
+          {0.77f, slim ? 0.04f : 0.026f},
+          {0.9f, 0.014f},
+          {1.05f, 0.008f}};
 }
 Curve<float> tucked() { return {{0.74f, 0.002f}, {0.765f, 0.004f}, {0.8f, 0.014f}, {0.9f, 0.009f}, {1.05f, 0.006f}}; }
 
@@ -225,7 +229,8 @@ Mesh blazer(Sex sex, vec4 color, vec4 tie) {
   Mesh tailoring = garment.patch(
       {{0, 0.815f}, {0.078f, 0.965f}, {0.064f, 0.982f}, {0.08f, 0.998f}, {0.056f, 1.04f}, {0.034f, 0.965f}},
       shade(color, 1.22f), 0.006f);
-  tailoring.add(garment.patch({{0.045f, 0.74f}, {0.1f, 0.74f}, {0.1f, 0.758f}, {0.045f, 0.758f}}, shade(color, 1.15f)));
+  tailoring.add(
+      garment.patch({{0.045f, 0.74f}, {0.1f, 0.74f}, {0.1f, 0.758f}, {0.045f, 0.758f}}, shade(color, 1.2f), 0.002f));
   garment.sew(tailoring.add_mirror().add(pointed_collar(sex, white)));
   if (sex == Sex::female) {
     garment.sew(bow(garment.on_cloth({0, 1.012f}, 0.018f), 0.038f, tie));
