@@ -96,7 +96,7 @@ const Avatar avatars[] = {
      {{skinColor, "", {0xfcd8c2}},
       {hair, "b_hair_a025", {0xb8823f, 0xefc777}},
       {head, "b_head_c"},
-      {eyebrow, "b_eyebrow_a002", {0x8f6030}},
+      {eyebrow, "b_eyebrow_a011", {0x8f6030}},
       {eyeshape, "b_eyep_b"},
       {eyeball, "eyes_a000", {0x5a9468}},
       {mouth, "b_mouth_a001", {0xe08a84}},
