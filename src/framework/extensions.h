@@ -30,6 +30,9 @@ T& GetOrAddComponent(Object& object, std::string displayName) {
   return object.create_child(std::move(displayName)).add<T>();
 }
 
+/// Gives the first material of every active renderer the engine's own shader of the same name.
+void UpdateMeshRenders(Object& object);
+
 /// Sets the layer of the object and its active descendants.
 inline void SetObjectLayer(const Ref<Object>& object, Layer layer) {
   if (object) object->walk(Search::active, [=](Object& below) { below.layer = layer; });

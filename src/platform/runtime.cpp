@@ -1,14 +1,28 @@
 #include "platform/runtime.h"
 
+#include "platform/animation/animation.h"
+#include "platform/animation/spring_bone.h"
 #include "platform/core/clock.h"
 #include "platform/core/scenes.h"
 #include "platform/core/scheduler.h"
 #include "platform/core/world.h"
 #include "platform/device/device.h"
 #include "platform/input/input.h"
+#include "platform/render/display.h"
 #include "platform/storage/settings.h"
 
 namespace Zandory {
+namespace {
+
+/// Moves every active `T` on by the frame's time.
+template <class T>
+void advance_all() {
+  for (const Ref<T>& component : world().active<T>()) {
+    if (component) guarded("Animating", [&] { component->advance(engine_clock().delta()); });
+  }
+}
+
+}  // namespace
 
 Runtime::Runtime() {
   // Made first, so that they are still there for the destructors of all the others.
@@ -35,6 +49,12 @@ void Runtime::frame(double seconds) {
   world().start_components();
   world().update_components();
   global<Scheduler>().resume_due(Phase::after_update);
+
+  global<Scheduler>().resume_due(Phase::tweens);
+  advance_all<Animation>();
+  advance_all<SpringBone>();
+
+  guarded("Drawing", [] { display().draw_frame(); });
 
   global<Scheduler>().resume_due(Phase::end_of_frame);
 

@@ -70,6 +70,8 @@ void EngineTest::restart() {
   settings().open(path("persistent/settings.db"));
 }
 
+GraphicsTest::GraphicsTest() { device().screen = {screen.width, screen.height}; }
+
 void EngineTest::frames(int count) {
   for (int i = 0; i < count; ++i) {
     ++host.frame;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "phone/bridge.h"
+#include "phone/graphics.h"
 #include "platform/core/object.h"
 #include "platform/runtime.h"
 
@@ -65,6 +66,16 @@ class EngineTest : public TestBase {
 
  private:
   std::size_t seen_ = 0;
+};
+
+/// The same with a GL context and a small screen, so that every frame is drawn.
+class GraphicsTest : public EngineTest {
+ protected:
+  GraphicsTest();
+  ~GraphicsTest() override { runtime.reset(); }
+
+  Host::HeadlessContext context;
+  Host::Screen screen{192, 256};
 };
 
 /// A component without behaviour, to run routines on.

@@ -17,6 +17,8 @@ using Vec2 = glm::vec2;
 using Vec3 = glm::vec3;
 using Vec4 = glm::vec4;
 using Mat4 = glm::mat4;
+/// For the way from an object to a camera: things are kept 20,000 units out, where a float is coarser than a pixel.
+using PreciseMat4 = glm::dmat4;
 /// Its constructor takes w first.
 using Quat = glm::quat;
 /// Red, green, blue and straight alpha from 0 to 1, as they should look on screen.

@@ -72,10 +72,11 @@ Ref<Object> Object::child(std::string_view path) const {
   return nullptr;
 }
 
-Ref<Object> Object::descendant(std::string_view name) {
+Ref<Object> Object::descendant(std::string_view name, Search search) {
   if (this->name == name) return this;
   for (const auto& child : children_) {
-    if (Ref<Object> found = child->descendant(name)) return found;
+    if (search == Search::active && !child->active_) continue;
+    if (Ref<Object> found = child->descendant(name, search)) return found;
   }
   return nullptr;
 }

@@ -38,8 +38,8 @@ class Object final : public Tracked {
   Ref<Object> child(int index) const;
   /// The descendant at a path of names such as "TopView/BtnClose", active or not.
   Ref<Object> child(std::string_view path) const;
-  /// The first object of that name among this one and all below it, active or not.
-  Ref<Object> descendant(std::string_view name);
+  /// The first object of that name among this one and all below it.
+  Ref<Object> descendant(std::string_view name, Search search = Search::all);
 
   /// Calls `visit(Object&)` for this object and those below it, parents first. It must not change the hierarchy.
   template <class Visit>

@@ -62,7 +62,7 @@ class [[nodiscard]] Routine {
 };
 
 /// Where in a frame waiting routines go on.
-enum class Phase { after_update, end_of_frame };
+enum class Phase { after_update, tweens, end_of_frame };
 
 /// What a routine awaits to let frames pass. Routines due together go on in the order in which they began to wait.
 struct [[nodiscard]] Wait : std::suspend_always {

@@ -28,7 +28,7 @@ void Wait::await_suspend(Routine::Handle waiting) const {
   Fiber& fiber = *waiting.promise().fiber;
   fiber.innermost = waiting;
   fiber.phase = phase;
-  fiber.first_frame = clock.frame() + (phase == Phase::after_update ? 1 : 0);
+  fiber.first_frame = clock.frame() + (phase == Phase::end_of_frame ? 0 : 1);
   fiber.wake_time = clock.time() + seconds;
 }
 

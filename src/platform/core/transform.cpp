@@ -10,7 +10,10 @@ void Transform::set_local(Vec3 position, Vec3 euler, float scale) {
   local_scale = Vec3(scale);
 }
 
-Mat4 Transform::matrix() const { return parent() ? parent()->matrix() * local_matrix() : local_matrix(); }
+PreciseMat4 Transform::precise_matrix() const {
+  const PreciseMat4 own = local_matrix();
+  return parent() ? parent()->precise_matrix() * own : own;
+}
 
 Vec3 Transform::position() const {
   return parent() ? transform_point(parent()->matrix(), local_position) : local_position;

@@ -23,7 +23,8 @@ class Transform {
 
   Mat4 local_matrix() const { return compose(local_position, local_rotation, local_scale); }
   /// From this object's space to the world.
-  Mat4 matrix() const;
+  Mat4 matrix() const { return precise_matrix(); }
+  PreciseMat4 precise_matrix() const;
 
   Vec3 position() const;
   void set_position(Vec3 position);

@@ -1,0 +1,112 @@
+#include "platform/render/image.h"
+
+#include <fmt/core.h>
+#include <spng.h>
+#include <turbojpeg.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace Zandory {
+namespace {
+
+using Png = std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)>;
+
+void check(int spng_result) {
+  if (spng_result != SPNG_OK) throw ImageError(fmt::format("PNG: {}", spng_strerror(spng_result)));
+}
+
+/// Room for a picture, unless its header claims more than the limit or than so few bytes could hold.
+Image room_for(std::int64_t width, std::int64_t height, ByteView encoded, std::int64_t most_pixels_a_byte) {
+  if (std::min(width, height) < 1 || std::max(width, height) > Image::largest_side ||
+      width * height > std::ssize(encoded) * most_pixels_a_byte) {
+    throw ImageError(fmt::format("a picture of {} by {} pixels in {} bytes is refused", width, height, encoded.size()));
+  }
+  return Image({static_cast<int>(width), static_cast<int>(height)});
+}
+
+Image decode_png(ByteView encoded) {
+  const Png png(spng_ctx_new(0), spng_ctx_free);
+  spng_ihdr header{};
+  check(spng_set_chunk_limits(png.get(), 64 << 20, 64 << 20));
+  check(spng_set_png_buffer(png.get(), encoded.data(), encoded.size()));
+  check(spng_get_ihdr(png.get(), &header));
+  // Deflate packs at most 1032 bytes into one, and a byte holds at most eight pixels.
+  Image image = room_for(header.width, header.height, encoded, 1032 * 8);
+  check(spng_decode_image(png.get(), image.rgba.data(), image.rgba.size(), SPNG_FMT_RGBA8, SPNG_DECODE_TRNS));
+  image.flip_rows();
+  return image;
+}
+
+Image decode_jpeg(ByteView encoded) {
+  const std::unique_ptr<void, decltype(&tjDestroy)> jpeg(tjInitDecompress(), tjDestroy);
+  const auto check = [&](int result) {
+    if (result != 0) throw ImageError(fmt::format("JPEG: {}", tjGetErrorStr2(jpeg.get())));
+  };
+  int width = 0, height = 0, subsampling = 0, color_space = 0;
+  check(tjDecompressHeader3(jpeg.get(), encoded.data(), encoded.size(), &width, &height, &subsampling, &color_space));
+  // A block of 64 pixels takes at least one bit.
+  Image image = room_for(width, height, encoded, 64 * 8);
+  check(tjDecompress2(jpeg.get(), encoded.data(), encoded.size(), image.rgba.data(), width, 0, height, TJPF_RGBA,
+                      TJFLAG_BOTTOMUP | TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS));
+  return image;
+}
+
+}  // namespace
+
+Image::Image(Size size, Color fill) : size(size), rgba(std::size_t{4} * size.width * size.height) {
+  if (fill == transparent || rgba.empty()) return;
+  set_pixel(0, 0, fill);
+  for (std::size_t i = 4; i < rgba.size(); ++i) rgba[i] = rgba[i - 4];
+}
+
+Color Image::pixel(int x, int y) const {
+  const std::uint8_t* p = &rgba.at(std::size_t{4} * (y * size.width + x));
+  return Color(p[0], p[1], p[2], p[3]) / 255.0f;
+}
+
+void Image::set_pixel(int x, int y, Color color) {
+  std::uint8_t* p = &rgba.at(std::size_t{4} * (y * size.width + x));
+  for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(std::lround(std::clamp(color[i], 0.0f, 1.0f) * 255));
+}
+
+void Image::flip_rows() {
+  const std::ptrdiff_t row = std::ptrdiff_t{4} * size.width;
+  for (int y = 0; y < size.height / 2; ++y) {
+    std::swap_ranges(rgba.begin() + y * row, rgba.begin() + (y + 1) * row, rgba.end() - (y + 1) * row);
+  }
+}
+
+Image decode_image(ByteView encoded) {
+  if (text_of(encoded).starts_with("\x89PNG")) return decode_png(encoded);
+  if (text_of(encoded).starts_with("\xFF\xD8")) return decode_jpeg(encoded);
+  throw ImageError("the picture is neither PNG nor JPEG");
+}
+
+Bytes encode_png(const Image& image, Alpha alpha) {
+  const int channels = alpha == Alpha::keep ? 4 : 3;
+  Bytes rows(image.rgba.size() / 4 * channels);
+  std::uint8_t* out = rows.data();
+  for (int y = image.size.height - 1; y >= 0; --y) {
+    const std::uint8_t* in = &image.rgba[std::size_t{4} * y * image.size.width];
+    for (int x = 0; x < image.size.width; ++x, in += 4) out = std::copy_n(in, channels, out);
+  }
+
+  const Png png(spng_ctx_new(SPNG_CTX_ENCODER), spng_ctx_free);
+  spng_ihdr header{static_cast<std::uint32_t>(image.size.width), static_cast<std::uint32_t>(image.size.height), 8,
+                   alpha == Alpha::keep ? SPNG_COLOR_TYPE_TRUECOLOR_ALPHA : SPNG_COLOR_TYPE_TRUECOLOR};
+  check(spng_set_option(png.get(), SPNG_ENCODE_TO_BUFFER, 1));
+  check(spng_set_option(png.get(), SPNG_IMG_COMPRESSION_LEVEL, 4));
+  check(spng_set_ihdr(png.get(), &header));
+  check(spng_encode_image(png.get(), rows.data(), rows.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE));
+
+  std::size_t length = 0;
+  int result = SPNG_OK;
+  const std::unique_ptr<std::uint8_t[], decltype(&std::free)> encoded(
+      static_cast<std::uint8_t*>(spng_get_png_buffer(png.get(), &length, &result)), std::free);
+  check(result);
+  return {encoded.get(), encoded.get() + length};
+}
+
+}  // namespace Zandory
