@@ -4,12 +4,14 @@
 
 #include "app/configuration.h"
 #include "app/scenes/scenes.h"
+#include "assets/bundle_records.h"
 #include "platform/core/log.h"
 
 namespace Zandory {
 
 Engine::Engine(const ZandoryConfig& config) {
   configure(config);
+  add_bundle_types();
   add_scenes();
 }
 
