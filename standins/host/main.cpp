@@ -3,8 +3,10 @@
 #include <fstream>
 #include <iostream>
 
+#include "controls/controls.h"
 #include "phone/content.h"
 #include "phone/script.h"
+#include "window/window.h"
 
 using namespace Zandory::Host;
 
@@ -12,16 +14,42 @@ namespace {
 
 enum ExitStatus { finished, failed, bad_usage };
 
-void run_script(const Options& options, const std::string& file) {
+Script read_script(const std::string& file) {
   std::ifstream lines(file);
   if (!lines) throw BadScript("cannot read " + file);
-  const Script script(lines);
+  return Script(lines);
+}
 
-  const HeadlessContext context;
-  Phone phone(options);
-  phone.bridge.on_call = [](const Call& call) { std::cout << json_line(call) << std::endl; };
+bool has_display() {
+  return std::ranges::any_of(std::array{"DISPLAY", "WAYLAND_DISPLAY"}, [](const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+  });
+}
+
+ExitStatus run(Options options, bool headless, const std::optional<Script>& script) {
+  std::optional<Window> window;
+  std::optional<HeadlessContext> context;
+  if (headless || !has_display()) {
+    context.emplace();
+  } else {
+    window.emplace(options.width, options.height);
+  }
+
+  options.really_sleep = window && !script;
+  Phone phone(std::move(options));
+  if (script) phone.bridge.on_call = [](const Call& call) { std::cout << json_line(call) << std::endl; };
   phone.start();
-  script.run(phone);
+
+  if (script) {
+    if (window) phone.after_frame = [&](const std::vector<Call>&) { window->mirror(phone); };
+    script->run(phone);
+  } else if (window) {
+    window->run(phone);
+  } else if (!take_tour(phone, "out")) {
+    return failed;
+  }
+  return finished;
 }
 
 void read_screen_size(const std::string& text, Options& options) {
@@ -40,7 +68,7 @@ int main(int argc, char** argv) {
   std::string script;
 
   CLI::App app("The reference host of the Zandory avatar engine.");
-  app.add_flag("--headless", headless, "Open no window");
+  app.add_flag("--headless", headless, "Open no window; without a script, write a picture of each scene to out/");
   app.add_option("--script", script, "Run these lines on exact frames and print the engine's calls");
   app.add_option("--data", options.data, "The folder for all that the run writes");
   app.add_option_function<std::string>(
@@ -53,8 +81,7 @@ int main(int argc, char** argv) {
   try {
     app.parse(argc, argv);
     options.data = std::filesystem::absolute(options.data);
-    run_script(options, script);
-    return finished;
+    return run(options, headless, script.empty() ? std::nullopt : std::optional(read_script(script)));
   } catch (const CLI::ParseError& error) {
     return app.exit(error) == 0 ? finished : bad_usage;
   } catch (const std::exception& error) {

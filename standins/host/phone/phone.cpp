@@ -60,7 +60,10 @@ void Phone::send(const std::string& object, const std::string& operation, const 
 ZandoryWishes Phone::frame(double seconds) {
   ++bridge.frame;
   screen.bind();
-  return zandory_frame(seconds);
+  const ZandoryWishes wishes = zandory_frame(seconds);
+  const auto untold = static_cast<std::ptrdiff_t>(std::exchange(first_untold_, bridge.calls.size()));
+  if (after_frame) after_frame({bridge.calls.begin() + untold, bridge.calls.end()});
+  return wishes;
 }
 
 void Phone::frames(int count) {

@@ -52,6 +52,8 @@ class Phone {
   const Options options;
   Bridge bridge;
   Screen screen;
+  /// Told after each frame of the calls since the frame before.
+  std::function<void(const std::vector<Call>&)> after_frame;
 
   void send(const std::string& object, const std::string& operation, const std::string& text = "");
   ZandoryWishes frame(double seconds = frame_seconds);
@@ -75,6 +77,7 @@ class Phone {
 
   bool running_ = false;
   std::optional<long> last_touch_frame_;
+  std::size_t first_untold_ = 0;
   std::size_t first_waitable_ = 0;
   std::set<std::size_t> taken_;
 };

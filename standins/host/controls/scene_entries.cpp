@@ -1,0 +1,44 @@
+#include "controls/scene_entries.h"
+
+namespace Zandory::Host {
+namespace {
+
+struct PlainControls final : Controls {
+  using Controls::Controls;
+
+  void show_off() override {
+    expect("_loadSceneComplete");
+    phone.frames(30);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Controls> plain_controls(Phone& phone, std::string scene) {
+  return std::make_unique<PlainControls>(phone, std::move(scene));
+}
+
+std::span<const SceneEntry> scene_entries() {
+  static constexpr SceneEntry entries[] = {
+      // setup
+
+      // faces
+
+      // photo
+
+      // booth
+
+      // greetings
+
+      // editor
+
+      // AR
+
+      {"Home", plain_controls},
+
+      // developer
+  };
+  return entries;
+}
+
+}  // namespace Zandory::Host

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "controls/controls.h"
+
+// Each of these is in the file of its name.
+namespace Zandory::Host {
+
+using MakeControls = std::unique_ptr<Controls>(Phone& phone, std::string scene);
+
+// setup
+
+// faces
+
+// photo
+
+// booth
+
+// greetings
+
+// editor
+
+// AR
+
+/// For a scene that has no controls and never reports an avatar.
+MakeControls plain_controls;
+
+}  // namespace Zandory::Host
