@@ -26,7 +26,8 @@ ClipState& Animation::add(std::shared_ptr<Clip> added) {
 
 void Animation::remove_clip(std::string_view name) {
   const ClipState* removed = state(name);
-  if (removed && removed == playing_) stop();
+  if (!removed) return;
+  if (!playing_ || removed == playing_) stop();
   std::erase_if(states_, [=](const auto& other) { return other.get() == removed; });
 }
 
