@@ -93,9 +93,10 @@ Bytes encode_png(const Image& image, Alpha alpha) {
     for (int x = 0; x < image.size.width; ++x, in += 4) out = std::copy_n(in, channels, out);
   }
 
+  const std::uint8_t type = alpha == Alpha::keep ? SPNG_COLOR_TYPE_TRUECOLOR_ALPHA : SPNG_COLOR_TYPE_TRUECOLOR;
   const Png png(spng_ctx_new(SPNG_CTX_ENCODER), spng_ctx_free);
   spng_ihdr header{static_cast<std::uint32_t>(image.size.width), static_cast<std::uint32_t>(image.size.height), 8,
-                   alpha == Alpha::keep ? SPNG_COLOR_TYPE_TRUECOLOR_ALPHA : SPNG_COLOR_TYPE_TRUECOLOR};
+                   type};
   check(spng_set_option(png.get(), SPNG_ENCODE_TO_BUFFER, 1));
   check(spng_set_option(png.get(), SPNG_IMG_COMPRESSION_LEVEL, 4));
   check(spng_set_ihdr(png.get(), &header));
