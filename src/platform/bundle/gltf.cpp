@@ -110,6 +110,7 @@ Gltf::Gltf(ByteView glb) {
   JsonValue::sax_parse(json.begin(), json.end(), &screening);
 
   tinygltf::TinyGLTF loader;
+  loader.SetStoreOriginalJSONForExtrasAndExtensions(true);
   loader.SetImageLoader([](tinygltf::Image*, int, std::string*, std::string*, int, int, const unsigned char*, int,
                            void*) { return true; },
                         nullptr);
@@ -169,19 +170,6 @@ std::vector<std::uint32_t> Gltf::integers(int accessor, int width) { return read
 void Gltf::spend(std::size_t bytes) {
   require(bytes <= budget_, "it would take too much memory");
   budget_ -= bytes;
-}
-
-JsonValue json_of(const tinygltf::Value& value) {
-  if (value.IsBool()) return value.Get<bool>();
-  if (value.IsNumber()) return value.GetNumberAsDouble();
-  if (value.IsString()) return value.Get<std::string>();
-  JsonValue json;
-  if (value.IsArray()) {
-    for (const tinygltf::Value& item : value.Get<tinygltf::Value::Array>()) json.push_back(json_of(item));
-  } else if (value.IsObject()) {
-    for (const auto& [key, member] : value.Get<tinygltf::Value::Object>()) json[key] = json_of(member);
-  }
-  return json;
 }
 
 }  // namespace Zandory

@@ -34,7 +34,11 @@ class Gltf {
   std::size_t budget_ = std::size_t{256} << 20;
 };
 
-JsonValue json_of(const tinygltf::Value& value);
+/// Taken from the text, since the library's own reading drops the nulls and empty objects from a list and so moves the
+/// items after them.
+JsonValue extras_of(const auto& owner) {
+  return owner.extras_json_string.empty() ? JsonValue() : JsonValue::parse(owner.extras_json_string);
+}
 
 /// The names of a mesh's morph targets; one without a name is called by its number.
 std::vector<std::string> shape_names(const tinygltf::Mesh& mesh);

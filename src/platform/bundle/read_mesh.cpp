@@ -124,7 +124,7 @@ void add_triangles(Gltf& gltf, const tinygltf::Primitive& primitive, const Verti
 }  // namespace
 
 std::vector<std::string> shape_names(const tinygltf::Mesh& mesh) {
-  const JsonValue extras = json_of(mesh.extras);
+  const JsonValue extras = extras_of(mesh);
   const JsonValue given = extras.contains("targetNames") ? extras["targetNames"] : JsonValue();
   std::vector<std::string> names;
   for (std::size_t i = 0; !mesh.primitives.empty() && i < mesh.primitives.front().targets.size(); ++i) {

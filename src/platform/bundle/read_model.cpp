@@ -28,7 +28,7 @@ std::string unique_name(std::string name, int index, std::set<std::string>& take
 class Reader {
  public:
   explicit Reader(ByteView glb) : gltf_(glb) {
-    model_->extras = json_of(file_.extras);
+    model_->extras = extras_of(file_);
     read_textures();
     for (const tinygltf::Material& material : file_.materials) model_->materials.push_back(read_material(material));
     model_->materials.push_back(std::make_shared<Material>("Toon"));  // For primitives that name none.
@@ -52,7 +52,7 @@ class Reader {
   }
 
   std::shared_ptr<Material> read_material(const tinygltf::Material& source) const {
-    const JsonValue json = json_of(source.extras);
+    const JsonValue json = extras_of(source);
     const Field extras(&json, model_);
     const std::string plain = source.alphaMode == "OPAQUE" ? "Toon" : "Toon/Transparent";
     const std::string shader = extras["shader"].text();
@@ -124,7 +124,7 @@ class Reader {
     }
     node.position = mirrored(node.position);
     node.rotation = glm::normalize(mirrored(node.rotation));
-    node.extras = json_of(source.extras);
+    node.extras = extras_of(source);
     if (source.camera >= 0) node.lens = read_lens(element(file_.cameras, source.camera, "camera"));
     if (source.mesh >= 0) read_node_mesh(source, node);
   }
@@ -174,7 +174,7 @@ class Reader {
   std::shared_ptr<Clip> read_clip(const tinygltf::Animation& source) {
     auto clip = std::make_shared<Clip>();
     clip->name = source.name.empty() ? "#" + std::to_string(model_->clips.size()) : source.name;
-    const JsonValue extras = json_of(source.extras);
+    const JsonValue extras = extras_of(source);
     if (Field(&extras, model_)["wrap"].text() == "loop") clip->wrap = Wrap::loop;
     for (const tinygltf::AnimationChannel& channel : source.channels) {
       if (channel.target_node < 0) continue;
