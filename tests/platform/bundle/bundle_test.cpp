@@ -7,6 +7,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/display.h"
 #include "support/engine_test.h"
+#include "support/glb.h"
 #include "support/near.h"
 
 namespace Zandory {
@@ -68,13 +69,7 @@ struct Sample {
     return json["bufferViews"].back();
   }
 
-  std::string glb() const {
-    const auto word = [](std::uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
-    std::string text = json.dump();
-    text.resize((text.size() + 3) / 4 * 4, ' ');
-    const std::string chunks = word(text.size()) + "JSON" + text + word(binary.size()) + "BIN" + '\0' + binary;
-    return "glTF" + word(2) + word(12 + chunks.size()) + chunks;
-  }
+  std::string glb() const { return glb_file(json, binary); }
 
   JsonValue json;
   std::string binary;
