@@ -8,13 +8,13 @@ void main() {
   float strand = texture(_StrandTex, v_uv).r - 0.5;
   vec3 dye = mix(_MainColor.rgb, _EndColor.rgb, v_uv.y);
   // Black hair keeps enough light to show its shape.
-  dye += vec3(0.13, 0.125, 0.15) * smoothstep(0.4, 0.0, max(dye.r, max(dye.g, dye.b)));
+  dye += vec3(0.11, 0.1, 0.11) * smoothstep(0.4, 0.0, max(dye.r, max(dye.g, dye.b)));
   // Shade deepens the colour, where grey would make blond hair muddy.
   float shade = v_color.r + 0.12 * strand;
-  vec3 albedo = dye * mix(dye * vec3(0.55, 0.42, 0.42), 1.22 - 0.22 * dye, shade);
+  vec3 albedo = dye * mix(dye * vec3(0.6, 0.36, 0.4), 1.22 - 0.22 * dye, shade);
 
   // A ring of light around the head, frayed by the strands.
-  float from_ring = dot(normal, vec3(-0.1, 0.96, 0.26)) - 0.28 + 0.2 * strand;
-  float sheen = smoothstep(0.24, 0.0, abs(from_ring)) * smoothstep(0.7, 1.0, shade) * normal.z * normal.z;
-  o_color = vec4(toon(albedo, normal) + sheen * (0.07 + 0.55 * dye * (1.0 - dye)), 1.0);
+  float from_ring = dot(normal, vec3(-0.1, 0.96, 0.26)) - 0.28 + 0.27 * strand;
+  float sheen = smoothstep(0.2, 0.0, abs(from_ring)) * smoothstep(0.65, 0.95, shade) * normal.z * normal.z;
+  o_color = vec4(toon(albedo, normal) + sheen * (0.085 + 0.6 * dye * (1.0 - dye)), 1.0);
 }

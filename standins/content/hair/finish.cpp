@@ -37,7 +37,7 @@ Mesh forehead_shadow(const Occlusion& occlusion) {
     const vec3 out = spot(azimuth, glm::mix(hairline(azimuth) - 3, 92.f, v));
     vertex.position = HeadShape().hit(cranium_center, out) + out * 0.0015f;
     const float covered = 1 - occlusion.openness(vertex.position, glm::normalize(out + vec3(0, 0.7f, 0)));
-    vertex.color = rgb(0x70302c, 0.36f * covered * ease(1, 0.6f, v) * ease(0.5f, 0.42f, std::abs(u - 0.5f)));
+    vertex.color = rgb(0x9a4030, 0.4f * covered * ease(1, 0.6f, v) * ease(0.5f, 0.42f, std::abs(u - 0.5f)));
   });
   return shadow.remove([](const Vertex& vertex) { return vertex.color.a < 0.01f; })
       .use({.shader = "Unlit/Transparent"});

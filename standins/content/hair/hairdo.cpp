@@ -51,7 +51,7 @@ Hairdo::Hairdo(float lift, float shade) {
   hair_ = grid(48, 7, [&](Vertex& vertex, float u, float v) {
     const float azimuth = 360 * u - 180, down = v < 1 ? std::pow(v * 7 / 6, 0.8f) * 0.965f : 1;
     vertex.position =
-        scalp(azimuth, hairline(azimuth) * down, v < 1 ? glm::mix(lift, 0.008f, ease(0.6f, 1, down)) : -0.006f);
+        scalp(azimuth, hairline(azimuth) * down, v < 1 ? glm::mix(lift, 0.006f, ease(0.4f, 1, down)) : -0.006f);
     vertex.color = grey(shade);
     vertex.uv.x = std::abs(2 * u - 1);
   });
@@ -62,7 +62,7 @@ void Hairdo::add(const Lock& lock) {
   constexpr vec3 section[] = {{-1, 0, 0.8f}, {-0.6f, 0.72f, 0.98f}, {0, 1, 1},    {0.6f, 0.72f, 0.98f},
                               {1, 0, 0.8f},  {0, -0.55f, 0.9f},     {-1, 0, 0.8f}};
   const auto [path, length] = flowing(lock.path);
-  const float strand = 0.05f + 0.9f * random(), shade = lock.shade * (0.95f + 0.05f * random());
+  const float strand = 0.05f + 0.9f * random(), shade = 0.95f + 0.05f * random();
   std::vector<std::vector<Vertex>> rings;
   Points outwards;
   for (int row = 0; row <= lock.rows; ++row) {
@@ -72,8 +72,8 @@ void Hairdo::add(const Lock& lock) {
         lock.core.empty() ? vec3(0, std::min(center.y + 0.06f, cranium_center.y), 0) : through(lock.core)(t);
     const vec3 across = glm::normalize(glm::cross(center - core, along)), out = glm::cross(along, across);
     const float to_tip = std::min((1 - t) * length / std::min(lock.tip, 0.7f * length), 1.f);
-    const float size =
-        glm::mix(lock.root, 1.f, std::sin(std::min(t * length / 0.2f, 1.f) * pi / 2)) * to_tip * (2 - to_tip);
+    const float size = glm::mix(lock.root, 1.f, std::sin(std::min(t * length / 0.2f, 1.f) * pi / 2)) *
+                       glm::mix(to_tip * (2 - to_tip), to_tip, lock.sharpness);
     const float thickness = lock.thickness * std::pow(size, 0.8f) * (1 - std::exp(-t * length / 0.02f));
     auto& ring = rings.emplace_back();
     for (const vec3 point : section) {
@@ -101,12 +101,15 @@ void Hairdo::add_pair(Lock lock) {
 }
 
 void Hairdo::add_lining(float from_azimuth, const std::function<Points(float)>& fall) {
-  Mesh lining = grid(12, 6, [&](Vertex& vertex, float u, float v) {
-    vertex.position = through(fall(glm::mix(from_azimuth, 360 - from_azimuth, u)))(v);
-    vertex.color = grey(0.7f);
-  });
-  hair_.add(lining);
-  hair_.add(lining.flip());
+  constexpr int columns = 24;
+  // It faces the neck, is fluted like locks, and ends in points.
+  hair_.add(grid(columns, 11, [&](Vertex& vertex, float u, float v) {
+    const bool groove = std::lround(u * columns) % 2 == 0;
+    const float down = groove ? std::min(v, 0.86f + 0.04f * v) : v;
+    vertex.position = through(fall(glm::mix(360 - from_azimuth, from_azimuth, u)))(down);
+    vertex.color = grey((groove ? 0.62f : 0.78f) + 0.22f * v * v);
+    vertex.uv.x = u;
+  }));
 }
 
 void Hairdo::add_tail(const Points& path, float radius, float twist, int rows) {
@@ -159,6 +162,18 @@ void Hairdo::add_braid(const Points& path, float radius, int crossings) {
       vertex.uv.x = strand + 0.1f * vertex.uv.x;
     }));
   }
+}
+
+void Hairdo::add_coil(vec3 direction, float lift, float radius) {
+  const quat frame = quat(vec3(0, 1, 0), direction) * turn(50 * random() - 25, 360 * random(), 0);
+  const vec3 center = scalp(direction, lift);
+  const float strand = 0.8f * random();
+  Mesh coil = ellipsoid({}, vec3(1), 10, 6).remove([](const Vertex& vertex) { return vertex.uv.y > 0.6f; });
+  hair_.add(coil.each([&](Vertex& vertex) {
+    vertex.position = center + frame * vertex.position * radius;
+    vertex.normal = glm::normalize(frame * vertex.normal + 0.9f * direction);
+    vertex.uv.x = strand + 0.2f * vertex.uv.y;
+  }));
 }
 
 void Hairdo::add_tie(vec3 center, vec3 axis, float radius, vec4 color) {

@@ -16,8 +16,8 @@ struct Lock {
   float tip = 0.12f;         // the length over which it narrows to a point
   float root = 0.45f;        // its width there, as a share
   int rows = 12;
-  float shade = 1;
-  Points core;  // what it lies around, if not the head
+  float sharpness = 0;  // from the tip of a leaf to that of a cone
+  Points core;          // what it lies around, if not the head
 };
 
 // How a lock crosses the scalp.
@@ -40,12 +40,14 @@ class Hairdo {
   void add(const Lock& lock);
   // Adds the lock and its mirror image.
   void add_pair(Lock lock);
-  // A dark sheet behind hanging locks, from ear to ear, so that nothing shines through between them.
+  // The inner side of hanging hair, from ear to ear: it hides the crossing undersides of the locks.
   void add_lining(float from_azimuth, const std::function<Points(float azimuth)>& fall);
   // Locks that twist around a path and are gathered at both ends.
   void add_tail(const Points& path, float radius, float twist, int rows);
   void add_bun(vec3 center, vec3 axis, float radius);
   void add_braid(const Points& path, float radius, int crossings);
+  // A tight round curl on the scalp.
+  void add_coil(vec3 direction, float lift, float radius);
   // A band around gathered hair.
   void add_tie(vec3 center, vec3 axis, float radius, vec4 color);
 

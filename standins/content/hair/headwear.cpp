@@ -98,16 +98,16 @@ Mesh crown() {
     const float peak = std::abs(2 * glm::fract(azimuth * points / 360) - 1), y = up * (0.095f + 0.06f * peak * peak);
     return around(azimuth, y, 0.098f + 0.1f * y + y * y + out);
   };
-  Mesh hat = surface(8 * points, 7, [&](float u, float v) {
+  Mesh hat = surface(8 * points, 11, [&](float u, float v) {
     const float side = 2 * v - 1;
-    return wall(360 * u, std::min(1.17f * (1 - std::abs(side)), 1.f), std::copysign(0.004f, side));
+    return wall(360 * u, std::min(1.1f * (1 - std::abs(side)), 1.f), std::copysign(0.006f, side));
   });
   hat.add(lathe(32, 6,
                 [](float v) { return vec2(0.106f + 0.011f * std::sin(v * tau), 0.04f + 0.011f * std::cos(v * tau)); }));
   for (int i = 0; i < points; ++i) {
     const float azimuth = 360.f * i / points;
     hat.add(ellipsoid(wall(azimuth, 1.03f, 0), vec3(0.013f), 8, 6).tint(fast(0xfff6f0)));
-    hat.add(ellipsoid(wall(azimuth, 0.53f, 0.002f), {0.012f, 0.016f, 0.012f}, 8, 6)
+    hat.add(ellipsoid(wall(azimuth, 0.53f, 0.004f), {0.012f, 0.016f, 0.012f}, 8, 6)
                 .tint(fast(i % 2 ? 0x3fa9f5 : 0xf0456b)));
   }
   const quat jaunty = turn(2, 0, -11);
@@ -141,8 +141,8 @@ Mesh headphones() {
           }).tint(fast(0x3a3d4d)));
   cup.add(ellipsoid({0, 0.078f, 0}, {0.032f, 0.008f, 0.032f}, 16, 4).tint(fast(0xfafafa)));
   cup.transform(placement(left_ear + vec3(0.003f, 0.005f, 0), turn(0, 0, -95), {1.12f, 1, 1}));
-  const Curve<float> lift = {{0, 0.086f}, {40, 0.078f}, {70, 0.066f}, {97, 0.06f}};
-  const Curve<float> padding = {{0, 0.068f}, {40, 0.063f}, {52, 0.07f}};
+  const Curve<float> lift = {{0, 0.086f}, {40, 0.082f}, {70, 0.066f}, {97, 0.06f}};
+  const Curve<float> padding = {{0, 0.068f}, {40, 0.063f}, {52, 0.06f}};
   cup.add_mirror().add(headband(97, -2, {0.008f, 0.021f}, lift));
   return worn(cup.add(headband(52, -2, {0.018f, 0.017f}, padding).tint(fast(0x3a3d4d))), 0xf2545b, 0.6f);
 }

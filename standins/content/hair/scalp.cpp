@@ -1,26 +1,29 @@
 #include "hair/scalp.h"
 
+#include "face/sculpt.h"
 #include "kit/skeleton.h"
 
 namespace Content {
 
 // How far above the skin hair may rise.
-static float headroom(float slope) { return glm::mix(0.082f, 0.05f, ease(15, hat_rim, slope)); }
+static float headroom(float slope) { return glm::mix(0.078f, 0.054f, ease(25, hat_rim + 6, slope)); }
 
 vec3 spot(float azimuth, float drop) { return turn(drop, azimuth, 0) * vec3(0, 1, 0); }
 
 vec3 scalp(vec3 direction, float lift) {
-  const vec3 unit = glm::normalize(direction);
-  // Towards the jaw, a head is wider than its cranium.
-  const float jaw = 0.022f * ease(-0.1f, -0.75f, unit.y);
-  return cranium_center + unit * (cranium_radii + vec3(jaw, 0, 0) + lift);
+  const vec3 unit = glm::normalize(direction), on_cranium = unit * cranium_radii;
+  // Below the cranium heads differ: leave room for a broad one.
+  const vec3 skin = unit.y >= 0
+                        ? cranium_center + on_cranium
+                        : HeadShape{.jaw = 0.6f, .cheeks = 0.5f}.hit(cranium_center, glm::normalize(on_cranium));
+  return skin + unit * lift;
 }
 
 vec3 around(float azimuth, float y, float radius) { return spot(azimuth, 90) * radius + vec3(0, y, 0); }
 
 float hairline(float azimuth) {
-  static const Curve<float> drop = {{-20, 58}, {0, 57},  {20, 58},  {42, 63},   {56, 76},   {66, 92},   {75, 106},
-                                    {82, 102}, {90, 94}, {100, 97}, {110, 114}, {130, 131}, {180, 141}, {230, 131}};
+  static const Curve<float> drop = {{-20, 58}, {0, 57},  {20, 58},  {42, 63},   {56, 76},   {66, 91},   {75, 102},
+                                    {82, 99},  {90, 94}, {100, 97}, {110, 114}, {130, 134}, {180, 146}, {230, 134}};
   return drop(std::abs(std::remainder(azimuth, 360.f)));
 }
 
