@@ -70,8 +70,8 @@ Mesh long_waves() {
     return points;
   };
   hair.add_lining(103, [&](float azimuth) {
-    const float middle = ease(103, 122, 180 - std::abs(azimuth - 180));
-    Points points = fall(azimuth, 0.006f + 0.02f * middle, 0.45f + 0.05f * bell(azimuth - 180, 50), 0.15f);
+    const float middle = ease(103, 117, 180 - std::abs(azimuth - 180));
+    Points points = fall(azimuth, 0.014f + 0.032f * middle, 0.42f + 0.08f * bell(azimuth - 180, 42), 0.1f);
     points.pop_back();
     return points;
   });
@@ -81,7 +81,7 @@ Mesh long_waves() {
       const float length = 0.43f + 0.016f * i - 0.02f * (i % 2);
       const vec3 root = parting(0.42f + 0.12f * i, 18 - 2 * side);
       hair.add({combed(root, spot(azimuth, 88), {0.04f - inset, {}, i ? 0 : -7 * side},
-                       fall(azimuth, inset, length, 0.12f * i)),
+                       fall(azimuth, inset, length, 0.06f * i)),
                 0.108f, 0.024f, 0.15f, 0.65f, 31});
     }
     // Over the temple, and tucked behind the ear.

@@ -37,7 +37,7 @@ Mesh forehead_shadow(const Occlusion& occlusion) {
     const vec3 out = spot(azimuth, glm::mix(hairline(azimuth) - 3, 92.f, v));
     vertex.position = HeadShape().hit(cranium_center, out) + out * 0.0015f;
     const float covered = 1 - occlusion.openness(vertex.position, glm::normalize(out + vec3(0, 0.7f, 0)));
-    vertex.color = rgb(0x9a4030, 0.4f * covered * ease(1, 0.6f, v) * ease(0.5f, 0.42f, std::abs(u - 0.5f)));
+    vertex.color = rgb(0x5a1408, 0.27f * covered * ease(1, 0.6f, v) * ease(0.5f, 0.42f, std::abs(u - 0.5f)));
   });
   return shadow.remove([](const Vertex& vertex) { return vertex.color.a < 0.01f; })
       .use({.shader = "Unlit/Transparent"});
@@ -68,7 +68,7 @@ Weights swinging(vec3 point) {
       blend(along_chain("hair_back_", point.y), along_chain(point.x > 0 ? "hair_l_" : "hair_r_", point.y), sideways);
   // What lies on the skull stays there.
   return blend({{"head"}}, chains,
-               ease(1.33f, 1.2f, point.y) * ease(0.23f, 0.33f, glm::distance(point, cranium_center)));
+               ease(1.36f, 1.16f, point.y) * ease(0.2f, 0.42f, glm::distance(point, cranium_center)));
 }
 
 }  // namespace Content
