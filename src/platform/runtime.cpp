@@ -8,6 +8,7 @@
 #include "platform/core/world.h"
 #include "platform/device/device.h"
 #include "platform/input/input.h"
+#include "platform/net/http.h"
 #include "platform/render/display.h"
 #include "platform/storage/settings.h"
 
@@ -44,6 +45,7 @@ void Runtime::frame(double seconds) {
 
   input().begin_frame();
 
+  http().poll();
   scenes().continue_load();
 
   world().start_components();

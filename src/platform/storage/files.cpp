@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <system_error>
@@ -76,6 +77,31 @@ void replace_file(const fs::path& path, ByteView content) {
   unlink(draft.c_str());
   fail(path, error);
 }
+
+OutputFile::OutputFile(fs::path path)
+    : path_(std::move(path)),
+      descriptor_(open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666)) {
+  if (descriptor_ < 0) fail(path_);
+}
+
+OutputFile::~OutputFile() { close(descriptor_); }
+
+void OutputFile::append(ByteView content) {
+  if (!write_all(descriptor_, content)) fail(path_);
+}
+
+void OutputFile::sync() {
+  if (fdatasync(descriptor_) != 0) fail(path_);
+}
+
+bool stays_inside(std::string_view relative) {
+  if (relative.find_first_of(std::string_view("\\\0", 2)) != relative.npos) return false;
+  const fs::path path(relative);
+  return !path.empty() && path.is_relative() && path.lexically_normal() != "." &&
+         std::find(path.begin(), path.end(), "..") == path.end();
+}
+
+bool is_plain_name(std::string_view name) { return name.find('/') == name.npos && stays_inside(name); }
 
 bool is_file(const fs::path& path) {
   std::error_code ignored;

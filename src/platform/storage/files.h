@@ -24,6 +24,27 @@ Bytes read_file(const std::filesystem::path& path);
 /// folder must exist. Throws `std::system_error`, naming the path.
 void replace_file(const std::filesystem::path& path, ByteView content);
 
+/// A file that is written piece by piece, from empty. All of it throws `std::system_error`, naming the path.
+class OutputFile {
+ public:
+  explicit OutputFile(std::filesystem::path path);
+  OutputFile(const OutputFile&) = delete;
+  ~OutputFile();
+
+  void append(ByteView content);
+  /// Returns once the content would survive a loss of power.
+  void sync();
+
+ private:
+  std::filesystem::path path_;
+  int descriptor_;
+};
+
+/// Whether a folder joined with this path from outside names something within that folder.
+bool stays_inside(std::string_view relative);
+/// The same, for something directly in the folder.
+bool is_plain_name(std::string_view name);
+
 /// False, too, for a path that cannot be looked at.
 bool is_file(const std::filesystem::path& path);
 bool is_folder(const std::filesystem::path& path);

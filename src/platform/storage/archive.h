@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+namespace Zandory {
+
+inline constexpr std::uint64_t largest_unpacked_archive = std::uint64_t{256} << 20;
+
+/// Unpacks a zip archive into a folder, all or nothing: a new folder appears only once it is complete. Gives the number
+/// of files. Throws for an archive that is damaged, holds no file or more than `limit` bytes, or has an entry that is a
+/// link or leads out of the folder.
+int unpack_archive(const std::filesystem::path& archive, const std::filesystem::path& folder,
+                   std::uint64_t limit = largest_unpacked_archive);
+
+}  // namespace Zandory

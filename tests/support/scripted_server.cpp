@@ -1,0 +1,110 @@
+#include "support/scripted_server.h"
+
+#include <fmt/core.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+
+namespace Zandory {
+namespace {
+
+std::optional<ScriptedServer::Request> read_request(int connection) {
+  constexpr std::string_view length_header = "Content-Length: ", end_of_head = "\r\n\r\n";
+  std::string text;
+  std::array<char, 4096> piece{};
+  for (ssize_t count = 0; (count = recv(connection, piece.data(), piece.size(), 0)) > 0;) {
+    text.append(piece.data(), count);
+    const std::size_t head = text.find(end_of_head), header = text.find(length_header);
+    if (head == text.npos) continue;
+    const std::string body = text.substr(head + end_of_head.size());
+    if (header < head && body.size() < std::stoul(text.substr(header + length_header.size()))) continue;
+    const std::size_t path = text.find('/') + 1;
+    return ScriptedServer::Request{text.substr(path, text.find(' ', path) - path), body};
+  }
+  return std::nullopt;
+}
+
+void send_all(int connection, std::string_view bytes) {
+  for (ssize_t count = 0; !bytes.empty() && (count = send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL)) > 0;) {
+    bytes.remove_prefix(count);
+  }
+}
+
+}  // namespace
+
+ScriptedServer::Reply ScriptedServer::reply(const std::string& body, const std::string& status) {
+  return {fmt::format("HTTP/1.1 {}\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}", status, body.size(), body)};
+}
+
+ScriptedServer::ScriptedServer() : listener_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+  sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  auto* name = reinterpret_cast<sockaddr*>(&address);
+  socklen_t size = sizeof address;
+  if (bind(listener_, name, size) != 0 || listen(listener_, SOMAXCONN) != 0 ||
+      getsockname(listener_, name, &size) != 0) {
+    throw std::runtime_error("cannot listen on loopback");
+  }
+  port_ = ntohs(address.sin_port);
+  acceptor_ = std::thread([this] {
+    for (int connection = 0; (connection = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+      connections_.emplace_back(connection, std::thread(&ScriptedServer::answer, this, connection));
+    }
+  });
+}
+
+ScriptedServer::~ScriptedServer() {
+  shutdown(listener_, SHUT_RDWR);
+  acceptor_.join();
+  close(listener_);
+  release();
+  for (auto& [connection, thread] : connections_) {
+    shutdown(connection, SHUT_RDWR);
+    thread.join();
+    close(connection);
+  }
+}
+
+std::string ScriptedServer::serve(const std::string& path, Reply reply) {
+  const std::scoped_lock lock(mutex_);
+  replies_[path] = std::move(reply);
+  return url(path);
+}
+
+std::string ScriptedServer::url(const std::string& path) const {
+  return fmt::format("http://127.0.0.1:{}/{}", port_, path);
+}
+
+void ScriptedServer::release() {
+  const std::scoped_lock lock(mutex_);
+  released_ = true;
+  released_changed_.notify_all();
+}
+
+std::vector<ScriptedServer::Request> ScriptedServer::requests() const {
+  const std::scoped_lock lock(mutex_);
+  return requests_;
+}
+
+void ScriptedServer::answer(int connection) {
+  if (const std::optional<Request> request = read_request(connection)) {
+    std::unique_lock lock(mutex_);
+    requests_.push_back(*request);
+    const auto found = replies_.find(request->path);
+    const Reply script = found == replies_.end() ? reply("nothing here", "404 Not Found") : found->second;
+    lock.unlock();
+
+    const std::string_view bytes = script.bytes;
+    send_all(connection, bytes.substr(0, script.hold_after.value_or(bytes.size())));
+    if (script.hold_after) {
+      lock.lock();
+      released_changed_.wait(lock, [this] { return released_; });
+      lock.unlock();
+      send_all(connection, bytes.substr(*script.hold_after));
+    }
+  }
+  shutdown(connection, SHUT_WR);
+}
+
+}  // namespace Zandory

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <condition_variable>
+#include <list>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace Zandory {
+
+/// A server on loopback that sends exactly the bytes it is told to, however wrong, and then hangs up.
+class ScriptedServer {
+ public:
+  struct Reply {
+    std::string bytes;
+    /// Goes silent after that many bytes, until `release`.
+    std::optional<std::size_t> hold_after;
+
+    /// This reply, going silent before its last `count` bytes.
+    Reply holding_back(std::size_t count) const { return {bytes, bytes.size() - count}; }
+    /// This reply without its last `count` bytes.
+    Reply cut(std::size_t count) const { return {bytes.substr(0, bytes.size() - count)}; }
+  };
+
+  struct Request {
+    std::string path;
+    std::string body;
+  };
+
+  /// A well-formed reply.
+  static Reply reply(const std::string& body, const std::string& status = "200 OK");
+  static Reply without_length(const std::string& body) { return {"HTTP/1.1 200 OK\r\n\r\n" + body}; }
+  /// Nothing listens here.
+  static std::string refusing_url() { return "http://127.0.0.1:1/"; }
+
+  ScriptedServer();
+  ~ScriptedServer();
+
+  /// Answers `path`, which has no "/" in front, so from now on. Gives its URL. Other paths get a 404.
+  std::string serve(const std::string& path, Reply reply);
+  std::string serve(const std::string& path, const std::string& body) { return serve(path, reply(body)); }
+  std::string url(const std::string& path = "") const;
+
+  /// Lets every held reply go on, now and later.
+  void release();
+  std::vector<Request> requests() const;
+
+ private:
+  void answer(int connection);
+
+  int listener_;
+  int port_ = 0;
+  mutable std::mutex mutex_;
+  std::condition_variable released_changed_;
+  bool released_ = false;
+  std::map<std::string, Reply> replies_;
+  std::vector<Request> requests_;
+  std::list<std::pair<int, std::thread>> connections_;
+  std::thread acceptor_;
+};
+
+}  // namespace Zandory
