@@ -4,9 +4,8 @@
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <functional>
 #include <memory>
-
-#include "platform/storage/files.h"
 
 namespace Zandory {
 namespace {
@@ -31,11 +30,21 @@ class Unpacker {
       const fs::path target = folder / checked_name(entry);
       fs::create_directories(target.parent_path());
       if (!target.has_filename()) continue;
-      extract(entry, target);
+      OutputFile file(target);
+      extract(entry, [&](ByteView piece) { file.append(piece); });
+      file.sync();
       ++files;
     }
     if (files == 0) refuse("holds no file");
     return files;
+  }
+
+  Bytes read(const std::string& name) {
+    const zip_int64_t entry = zip_name_locate(zip_.get(), name.c_str(), 0);
+    if (entry < 0) refuse("does not hold " + name);
+    Bytes bytes;
+    extract(entry, [&](ByteView piece) { bytes.insert(bytes.end(), piece.begin(), piece.end()); });
+    return bytes;
   }
 
  private:
@@ -55,18 +64,16 @@ class Unpacker {
   }
 
   /// Counts the bytes that come out, since the sizes an archive states may be lies.
-  void extract(zip_int64_t entry, const fs::path& target) {
+  void extract(zip_int64_t entry, const std::function<void(ByteView)>& take) {
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> source(zip_fopen_index(zip_.get(), entry, 0), zip_fclose);
     if (!source) refuse("is damaged");
-    OutputFile file(target);
     Bytes piece(piece_size);
     while (const zip_int64_t count = zip_fread(source.get(), piece.data(), piece.size())) {
       if (count < 0) refuse("is damaged");
       if (static_cast<std::uint64_t>(count) > room_) refuse("is too large");
       room_ -= count;
-      file.append(ByteView(piece).first(count));
+      take(ByteView(piece).first(count));
     }
-    file.sync();
   }
 
   fs::path path_;
@@ -98,6 +105,10 @@ int unpack_archive(const fs::path& archive, const fs::path& folder, std::uint64_
     fs::remove_all(draft, ignored);
     throw;
   }
+}
+
+Bytes read_archived_file(const fs::path& archive, const std::string& name) {
+  return Unpacker(archive, largest_unpacked_archive).read(name);
 }
 
 }  // namespace Zandory

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
+
+#include "platform/storage/files.h"
 
 namespace Zandory {
 
@@ -12,5 +15,8 @@ inline constexpr std::uint64_t largest_unpacked_archive = std::uint64_t{256} << 
 /// link or leads out of the folder.
 int unpack_archive(const std::filesystem::path& archive, const std::filesystem::path& folder,
                    std::uint64_t limit = largest_unpacked_archive);
+
+/// One file of a zip archive. Throws when it is missing, damaged or larger than `largest_unpacked_archive`.
+Bytes read_archived_file(const std::filesystem::path& archive, const std::string& name);
 
 }  // namespace Zandory
