@@ -45,6 +45,8 @@ typedef struct ZandoryConfig {
   const char* host_library;
   /* The device's model name; asked of the system. */
   const char* device_model;
+  /* The address of the server that holds "zandory/1.0/Android/Version.json" and so names the asset manifest; none. */
+  const char* asset_server;
 
   /* Passed to the two callbacks. */
   void* user;

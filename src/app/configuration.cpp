@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "assets/manifest/asset_downloader.h"
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
 #include "platform/core/text.h"
@@ -66,6 +67,7 @@ void configure(const ZandoryConfig& config) {
   }
   configure_device(config);
   if (config.host_library) global<HostLibrary>().library = NativeLibrary(config.host_library);
+  if (config.asset_server) CommonUtils::AssetManagement::AssetDownloader::ONLINE_CDN_SERVER() = config.asset_server;
   settings().open(device().folders.persistent + "/settings.db");
 }
 

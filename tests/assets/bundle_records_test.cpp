@@ -5,6 +5,7 @@
 #include "assets/scenarios.h"
 #include "phone/content.h"
 #include "platform/bundle/bundle.h"
+#include "platform/core/text.h"
 #include "platform/render/image.h"
 #include "support/engine_test.h"
 #include "support/glb.h"

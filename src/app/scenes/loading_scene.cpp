@@ -1,16 +1,36 @@
 #include "app/scenes/scenes.h"
 #include "assets/bundle_cache.h"
+#include "assets/manifest/asset_downloader.h"
+#include "assets/manifest/asset_loader.h"
+#include "assets/manifest/download_manager.h"
+#include "assets/manifest/resource_manager.h"
 #include "shell/async_loading_scene.h"
 #include "shell/home.h"
 
 namespace Zandory {
+namespace {
+
+/// A single instance that lasts as long as the engine.
+template <class T>
+T& add_permanent(std::string name) {
+  T& service = Object::create(std::move(name)).add<T>();
+  service.permanent = true;
+  return service;
+}
+
+}  // namespace
 
 void loading_scene() {
   Home& home = Object::create("Home").add<Home>();
 
-  auto& bundles = Object::create("Bundles").add<QFrame::ResourceManager>();
-  bundles.permanent = true;
+  auto& bundles = add_permanent<QFrame::ResourceManager>("Bundles");
   home.release_bundles.connect(bundles, [&bundles] { bundles.Clear(true); });
+
+  add_permanent<CommonUtils::AssetManagement::AssetLoader>("AssetLoader");
+  add_permanent<CommonUtils::AssetManagement::AssetDownloader>("AssetDownloader");
+  add_permanent<Resources::DownloadManager>("DownloadManager");
+  auto& catalogue = add_permanent<Resources::ResourceManager>("Catalogue");
+  home.onLogout.connect(catalogue, [&catalogue] { catalogue.OnLogout(); });
 
   Object& loading = Object::create("Loading");
   loading.add<asyncLoadingScene>().LoaddingImage = loading.create_child("Spinner");
