@@ -2,7 +2,7 @@
 
 # The three public C headers.
 add_library(zandory_headers INTERFACE)
-target_include_directories(zandory_headers INTERFACE ${CMAKE_SOURCE_DIR}/include)
+target_include_directories(zandory_headers INTERFACE $<BUILD_INTERFACE:${CMAKE_SOURCE_DIR}/include>)
 
 # Sets `result` to every .cpp file in and below the current folder.
 function(zandory_sources result)
