@@ -1,0 +1,52 @@
+#include "assets/bundle_files.h"
+
+#include "framework/file_utility.h"
+#include "platform/storage/archive.h"
+#include "shell/help.h"
+
+namespace Zandory::Help {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string temp_folder() { return GetBodyABSaveFolder() + "temp/"; }
+
+void delete_in(const std::string& folder, const std::string& name) {
+  if (is_plain_name(name) && is_file(folder + name)) CommonUtils::FileUtility::DeleteFile(folder + name);
+}
+
+}  // namespace
+
+std::string getTempDir() {
+  std::string folder = temp_folder();
+  std::error_code ignored;  // Writing into it will tell.
+  fs::create_directories(folder, ignored);
+  return folder;
+}
+
+void CopyFileToPath(const std::string& oldPath, const std::string& newPath) {
+  std::error_code failure;
+  fs::rename(oldPath, newPath, failure);
+  if (!failure) return;
+  replace_file(newPath, read_file(oldPath));  // They may be on different volumes.
+  fs::remove(oldPath);
+}
+
+void DelBadFile(const std::string& name) { delete_in(temp_folder(), name); }
+
+void DelAssetBundleWithSaveName(const std::string& saveBundleName) { delete_in(GetBodyABSaveFolder(), saveBundleName); }
+
+void DelAllTempFile() { fs::remove_all(temp_folder()); }
+
+int Unzip(const std::string& zipPath, const std::string& outPath, std::span<int> progess) {
+  int code = -1;
+  guarded("Unpacking", [&] {
+    const int files = unpack_archive(zipPath, outPath);
+    if (!progess.empty()) progess.front() = files;
+    code = 1;
+  });
+  log_error("{}", code);
+  return code;
+}
+
+}  // namespace Zandory::Help

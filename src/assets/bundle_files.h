@@ -1,0 +1,28 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+// The files of the bundle folder. A name that would lead out of it is ignored.
+namespace Zandory::Help {
+
+/// Where running downloads are written; created when it is missing. Ends in "/".
+std::string getTempDir();
+
+/// Moves a file, replacing what is at `newPath` in one step. Throws when it cannot.
+void CopyFileToPath(const std::string& oldPath, const std::string& newPath);
+
+/// Deletes a file of the temp folder.
+void DelBadFile(const std::string& name);
+void DelAssetBundleWithSaveName(const std::string& saveBundleName);
+void DelAllTempFile();
+
+/// 1 when the whole archive has been unpacked into `outPath`; otherwise -1, and nothing has changed. The first element
+/// of `progess`, if there is one, receives the number of files.
+int Unzip(const std::string& zipPath, const std::string& outPath, std::span<int> progess = {});
+
+// The host installs the built-in items, so there is nothing to copy.
+inline void CopyZipFileToDocment(const std::string& /*zipName*/) {}
+inline void CopyAssetbundleToDocment(const std::string& /*ab_name*/) {}
+
+}  // namespace Zandory::Help
