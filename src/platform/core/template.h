@@ -22,7 +22,10 @@ class Template final : public Asset {
   /// template is being built, which they then wait for. If building throws, nothing is left behind.
   Object& instantiate(const Ref<Object>& parent = nullptr) const;
 
-  /// Keep it no longer than the current call.
+  /// Builds on an object that exists: for a template that is made of another.
+  void build_on(Object& root) const { build_(root); }
+
+  /// Look at it within the current call, or `release` it to keep it.
   Sample sample() const;
 
  private:
