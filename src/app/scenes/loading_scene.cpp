@@ -1,3 +1,4 @@
+#include "app/avatars/avatars.h"
 #include "app/scenes/scenes.h"
 #include "assets/bundle_cache.h"
 #include "assets/manifest/asset_downloader.h"
@@ -31,6 +32,8 @@ void loading_scene() {
   add_permanent<Resources::DownloadManager>("DownloadManager");
   auto& catalogue = add_permanent<Resources::ResourceManager>("Catalogue");
   home.onLogout.connect(catalogue, [&catalogue] { catalogue.OnLogout(); });
+
+  add_avatar_makers(home);
 
   Object& loading = Object::create("Loading");
   loading.add<asyncLoadingScene>().LoaddingImage = loading.create_child("Spinner");

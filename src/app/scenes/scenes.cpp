@@ -8,6 +8,7 @@ namespace Zandory {
 void add_scenes() {
   scenes().add(first_scene, loading_scene);
   scenes().add(Home::SCENE_HOME, home_scene);
+  scenes().add("Avatar Setup", avatar_setup_scene);
 }
 
 }  // namespace Zandory

@@ -10,5 +10,6 @@ void add_scenes();
 // Each of these is in the file of its name.
 void loading_scene();
 void home_scene();
+void avatar_setup_scene();
 
 }  // namespace Zandory

@@ -20,7 +20,7 @@ std::unique_ptr<Controls> plain_controls(Phone& phone, std::string scene) {
 
 std::span<const SceneEntry> scene_entries() {
   static constexpr SceneEntry entries[] = {
-      // setup
+      {"Avatar Setup", avatar_setup_controls},
 
       // faces
 

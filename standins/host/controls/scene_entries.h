@@ -7,7 +7,7 @@ namespace Zandory::Host {
 
 using MakeControls = std::unique_ptr<Controls>(Phone& phone, std::string scene);
 
-// setup
+MakeControls avatar_setup_controls;
 
 // faces
 
