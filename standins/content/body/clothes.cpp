@@ -28,7 +28,7 @@ struct Suit {
 constexpr Suit suits[] = {
     {"g_a000",
      female,
-     {"g_tops_a000", [] { return blouse(female, {cream}, white, coral); }},
+     {"g_tops_a000", [] { return blouse(female, {rgb(0xfff8ec)}, coral, navy); }},
      {"g_bottoms_a000", [] { return flared_skirt(female, dotted(coral, white), red, white, 0.46f); }},
      {"g_shoes_a000", [] { return strap_shoes(female, red); }}},
     {"g_a001",

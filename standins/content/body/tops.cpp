@@ -50,9 +50,10 @@ Mesh collar(Sex sex, vec4 color, const Curve<float>& edge, vec2 gap, float stand
                 const float down = std::clamp((row - 1) / 3.f, 0.f, 1.f);
                 const float angle = glm::mix(glm::mix(gap.x, gap.y, down), pi, u * (0.35f + 0.65f * u));
                 const float fold = neck_base + stand - (stand + 0.016f) * bell(angle, 0.6f);
-                const float lifts[] = {0.003f, 0.012f, 0.015f, 0.0155f, 0.0155f, 0.007f};
-                vertex.position =
-                    trunk.at(glm::mix(fold, edge(angle), down), angle, lifts[row] - (u == 0 ? 0.002f : 0));
+                const vec3 from = trunk.at(fold, angle, row == 0 ? 0.003f : 0.011f);
+                const vec3 to = trunk.at(edge(angle), angle, row == 5 ? 0.007f : 0.014f);
+                const vec3 swell = vec3(std::sin(angle), 1, std::cos(angle)) * (0.004f * std::sin(down * pi));
+                vertex.position = glm::mix(from, to, down) + swell;
                 vertex.color = shade(color, row == 5 ? 0.6f : u == 0 ? 0.85f : 1);
               })
       .add_mirror()

@@ -7,6 +7,8 @@ namespace Content {
 namespace {
 
 constexpr float breath_seconds = 3.2f;
+// Most cameras look down on the figure, and a face seen from above looks stern.
+constexpr float chin_up = 6;
 
 Pose keyed(const Performance& performance, float time) {
   const auto& keys = performance.keys;
@@ -20,7 +22,7 @@ Pose pose_at(const Performance& performance, float time) {
   Pose pose = keyed(performance, time);
   // The heavy head and the hands trail behind what moves them.
   const Pose late = keyed(performance, time - 0.06f);
-  pose.head = late.head;
+  pose.head = late.head - vec3(chin_up, 0, 0);
   pose.left.fingers = glm::mix(pose.left.fingers, late.left.fingers, 0.7f);
   pose.right.fingers = glm::mix(pose.right.fingers, late.right.fingers, 0.7f);
 
