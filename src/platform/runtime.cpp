@@ -7,10 +7,12 @@
 #include "platform/core/scheduler.h"
 #include "platform/core/world.h"
 #include "platform/device/device.h"
+#include "platform/input/gestures.h"
 #include "platform/input/input.h"
 #include "platform/net/http.h"
 #include "platform/render/display.h"
 #include "platform/storage/settings.h"
+#include "platform/ui/touchable.h"
 
 namespace Zandory {
 namespace {
@@ -44,6 +46,8 @@ void Runtime::frame(double seconds) {
   engine_clock().advance(seconds);
 
   input().begin_frame();
+  gestures().recognise();
+  global<PointerRouter>().route();
 
   http().poll();
   scenes().continue_load();

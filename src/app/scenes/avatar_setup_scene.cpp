@@ -1,5 +1,6 @@
 #include "app/scenes/scenes.h"
 #include "app/stage.h"
+#include "app/ui_kit.h"
 #include "editor/character_setup.h"
 
 namespace Zandory {
@@ -7,8 +8,7 @@ namespace Zandory {
 void avatar_setup_scene() {
   // The two views fix the root's place and the camera's pitch. From here, and at this scale, the first looks at the
   // face and the second at the waist.
-  Camera& camera =
-      add_stage_camera({0.045f, 3.17f, -0.3f}, fitted_field_of_view(52), {0.80f, 0.86f, 1, 1}, {1, 0.90f, 0.91f, 1});
+  Camera& camera = add_stage_camera({0.045f, 3.17f, -0.3f}, fitted_field_of_view(52), Theme::sky, Theme::blush);
   camera.transform().set_local_euler({10, 0, 0});
 
   Object& setup = Object::create("CharacterSetup");

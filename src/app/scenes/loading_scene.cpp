@@ -1,5 +1,6 @@
 #include "app/avatars/avatars.h"
 #include "app/scenes/scenes.h"
+#include "app/ui_kit.h"
 #include "assets/bundle_cache.h"
 #include "assets/manifest/asset_downloader.h"
 #include "assets/manifest/asset_loader.h"
@@ -36,7 +37,13 @@ void loading_scene() {
   add_avatar_makers(home);
 
   Object& loading = Object::create("Loading");
-  loading.add<asyncLoadingScene>().LoaddingImage = loading.create_child("Spinner");
+  add_canvas(loading);
+  add_picture(loading, "Backdrop", Placement::filling(), Theme::sky).color_below = Theme::blush;
+  Label& progress = add_label(loading, "Progress", Placement::centered({600, 80}, {0, -160}), "", 44);
+  auto& loader = loading.add<asyncLoadingScene>();
+  loader.LoaddingImage =
+      add_icon(loading, "Spinner", Placement::centered({130, 130}), Glyph::arc, Theme::accent).object();
+  loader.loadText = {progress, [&progress](const std::string& text) { progress.text = text; }};
 }
 
 }  // namespace Zandory

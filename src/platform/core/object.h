@@ -80,15 +80,19 @@ class Object final : public Tracked {
     return nullptr;
   }
 
+  /// Calls `visit(T&)` for each component of this object that is a `T`. It must not add or remove any.
+  template <class T, class Visit>
+  void each(Visit&& visit) const {
+    for (const auto& component : components_) {
+      if (T* match = dynamic_cast<T*>(component.get())) visit(*match);
+    }
+  }
+
   /// Every `T` on this object and below it, parents first.
   template <class T>
   std::vector<Ref<T>> all_below(Search search = Search::active) {
     std::vector<Ref<T>> found;
-    walk(search, [&](const Object& object) {
-      for (const auto& component : object.components_) {
-        if (T* match = dynamic_cast<T*>(component.get())) found.emplace_back(match);
-      }
-    });
+    walk(search, [&](const Object& object) { object.each<T>([&](T& match) { found.emplace_back(match); }); });
     return found;
   }
 

@@ -1,0 +1,54 @@
+#include "platform/ui/controls.h"
+
+namespace Zandory {
+namespace {
+
+constexpr float dipped_scale = 0.94f;
+constexpr int backspace_key = 8;
+constexpr int enter_key = 13;
+
+}  // namespace
+
+void Button::awake() {
+  pressed.connect(this, [this](Vec2) { dip(true); });
+  released.connect(this, [this](Vec2) { dip(false); });
+}
+
+void Button::dip(bool down) {
+  if (std::exchange(dipped_, down) != down) transform().local_scale *= down ? dipped_scale : 1 / dipped_scale;
+}
+
+void Toggle::awake() {
+  Button::awake();
+  clicked.connect(this, [this] { set_on(!on_ || (group && !group->allows_none)); });
+  if (mark) mark->set_active(on_);
+}
+
+void Toggle::set_on(bool on) {
+  const bool was_on = std::exchange(on_, on);
+  if (on && group) {
+    const Ref<Toggle> previous = std::exchange(group->selected_, this);
+    if (previous && previous.get() != this) previous->set_on(false);
+  }
+  if (was_on == on) return;
+  if (mark) mark->set_active(on);
+  changed.raise(on);
+}
+
+void TextInput::awake() {
+  clicked.connect(this, [this] { editing_ = true; });
+}
+
+void TextInput::update() {
+  if (!editing_) return;
+  std::string& text = label->text;
+  for (int key = ' '; key <= '~'; ++key) {
+    if (input().key_pressed(key)) text += static_cast<char>(key);
+  }
+  if (input().key_pressed(backspace_key) && !text.empty()) text.pop_back();
+  if (!input().key_pressed(enter_key) && !input().pointer().pressed) return;
+  editing_ = false;
+  submitted.raise(text);
+}
+
+}  // namespace Zandory
