@@ -47,6 +47,11 @@ typedef struct ZandoryConfig {
   const char* device_model;
   /* The address of the server that holds "zandory/1.0/Android/Version.json" and so names the asset manifest; none. */
   const char* asset_server;
+  /* The content server's address until the host's _getRootUrl has been asked, in the first frame; none. */
+  const char* default_server;
+  /* The content server's main address and its key for this app. No request uses either yet; none. */
+  const char* root_server;
+  const char* app_key;
 
   /* Passed to the two callbacks. */
   void* user;

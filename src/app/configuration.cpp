@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "assets/manifest/asset_downloader.h"
+#include "assets/zandory_interface.h"
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
 #include "platform/core/text.h"
@@ -68,6 +69,8 @@ void configure(const ZandoryConfig& config) {
   configure_device(config);
   if (config.host_library) global<HostLibrary>().library = NativeLibrary(config.host_library);
   if (config.asset_server) CommonUtils::AssetManagement::AssetDownloader::ONLINE_CDN_SERVER() = config.asset_server;
+  const auto text = [](const char* setting) { return setting ? setting : ""; };
+  ZandoryInterface::configure(text(config.app_key), text(config.root_server), text(config.default_server));
   settings().open(device().folders.persistent + "/settings.db");
 }
 

@@ -6,6 +6,9 @@
 #include "assets/manifest/asset_loader.h"
 #include "assets/manifest/download_manager.h"
 #include "assets/manifest/resource_manager.h"
+#include "assets/network_checks.h"
+#include "assets/network_service.h"
+#include "avatar/profile/migration.h"
 #include "shell/async_loading_scene.h"
 #include "shell/home.h"
 
@@ -18,6 +21,19 @@ T& add_permanent(std::string name) {
   T& service = Object::create(std::move(name)).add<T>();
   service.permanent = true;
   return service;
+}
+
+/// These outlive the scene, so that an answer still arrives when the host has moved on to another.
+void add_server_clients() {
+  if (world().find<OldJsonToNewJson>()) return;
+  Object& network = Object::create("Network");
+  network.keep_across_scenes();
+  network.add<VersionCheck>();
+  network.add<NetWorkCheck>();
+
+  Object& migration = Object::create("OldJsonToNewJson");
+  migration.keep_across_scenes();
+  migration.add<OldJsonToNewJson>().initInitCharacer = migration.add<InitCharacer>();
 }
 
 }  // namespace
@@ -33,6 +49,9 @@ void loading_scene() {
   add_permanent<Resources::DownloadManager>("DownloadManager");
   auto& catalogue = add_permanent<Resources::ResourceManager>("Catalogue");
   home.onLogout.connect(catalogue, [&catalogue] { catalogue.OnLogout(); });
+
+  add_server_clients();
+  home.cancel_downloads.connect(home, NetworkService::CancalRequest);
 
   add_avatar_makers(home);
 

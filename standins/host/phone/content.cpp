@@ -29,4 +29,17 @@ void install_built_in_items(const fs::path& bundle_folder) {
   }
 }
 
+std::unique_ptr<Server::ContentServer> serve_catalogue(const fs::path& port_file) {
+  const fs::path root = content_folder() / "catalogue";
+  int port = 0;
+  std::ifstream(port_file) >> port;
+  try {
+    auto server = std::make_unique<Server::ContentServer>(root, port);
+    if (port == 0) std::ofstream(port_file) << server->port() << '\n';
+    return server;
+  } catch (const std::runtime_error&) {
+    return std::make_unique<Server::ContentServer>(root);
+  }
+}
+
 }  // namespace Zandory::Host

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "serve/content_server.h"
+
 namespace Zandory::Host {
 
 /// The generated content, beside the folder of the running program.
@@ -13,5 +15,9 @@ std::vector<std::filesystem::path> content_in(const std::filesystem::path& folde
 
 /// Puts the built-in items into the app's bundle folder, as an app does when it is installed or updated.
 void install_built_in_items(const std::filesystem::path& bundle_folder);
+
+/// A server for the catalogue. Profiles and caches hold its URLs, so it listens where `port_file` says it did last
+/// time, if it can.
+std::unique_ptr<Server::ContentServer> serve_catalogue(const std::filesystem::path& port_file);
 
 }  // namespace Zandory::Host

@@ -31,7 +31,6 @@ void answer_avatars(Bridge& bridge) {
 void answer_defaults(Bridge& bridge, const Options& options) {
   bridge.answer("_getCurrentUserInfoFolder", (options.data / "user").string());
   bridge.answer("_getCurrentFeatureSaveBundleFolder", (options.data / "bundles").string());
-  bridge.answer("_getRootUrl", options.server);
   bridge.answer("_getAppCurrentVersion", "1.0");
   bridge.answer("_orvelGetAppIsForeign", "1");
 

@@ -21,6 +21,8 @@ Phone::Phone(Options given) : options(std::move(given)), screen(options.width, o
   std::filesystem::create_directories(options.data / "user");
   install_built_in_items(options.data / "bundles");
   answer_defaults(bridge, options);
+  if (options.server.empty()) own_server_ = serve_catalogue(options.data / "server-port");
+  bridge.answer("_getRootUrl", server_url());
 }
 
 Phone::~Phone() { stop(); }
@@ -28,7 +30,9 @@ Phone::~Phone() { stop(); }
 void Phone::start() {
   const std::string persistent = options.data / "persistent";
   const std::string packaged = content_folder() / "packaged";
+  const std::string server = server_url();
   ZandoryConfig config{};
+  config.default_server = server.c_str();
   config.screen_width = screen.width;
   config.screen_height = screen.height;
   config.persistent_folder = persistent.c_str();

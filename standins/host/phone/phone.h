@@ -9,6 +9,7 @@
 
 #include "phone/bridge.h"
 #include "phone/graphics.h"
+#include "serve/content_server.h"
 
 namespace Zandory::Host {
 
@@ -19,6 +20,7 @@ struct Options {
   int height = 1280;
   std::string camera;
   std::string microphone;
+  /// Without one the phone serves the catalogue itself.
   std::string server;
   bool verbose = false;
   /// Off for runs on exact frames, where the engine's pauses would only waste time.
@@ -49,6 +51,9 @@ class Phone {
   void start();
   void stop();
 
+  /// That of `options`, or of the phone's own server.
+  std::string server_url() const { return own_server_ ? own_server_->url() : options.server; }
+
   const Options options;
   Bridge bridge;
   Screen screen;
@@ -75,6 +80,7 @@ class Phone {
   void gesture(int fingers, int steps, const std::function<Point(int finger, float progress)>& place);
   void forget_earlier_calls();
 
+  std::unique_ptr<Server::ContentServer> own_server_;
   bool running_ = false;
   std::optional<long> last_touch_frame_;
   std::size_t first_untold_ = 0;

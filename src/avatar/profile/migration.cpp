@@ -1,0 +1,120 @@
+#include "avatar/profile/migration.h"
+
+#include "assets/bundle_names.h"
+#include "assets/character_profile.h"
+#include "avatar/profile/dictionary.h"
+#include "framework/extensions.h"
+#include "framework/file_utility.h"
+#include "platform/core/text.h"
+#include "shell/help.h"
+
+namespace Zandory {
+namespace {
+
+namespace FileUtility = CommonUtils::FileUtility;
+
+std::string field(const JsonValue& object, const char* name) {
+  return object.contains(name) ? text_form(object[name]) : "";
+}
+
+}  // namespace
+
+void OldJsonToNewJson::awake() { on_message("MyOldJsonToNewJson", &OldJsonToNewJson::MyOldJsonToNewJson); }
+
+void OldJsonToNewJson::MyOldJsonToNewJson() {
+  newDictionary.clear();
+  needRequesDictionary.clear();
+  oldJsonPath = CharacterProfile::file_path();
+  if (!FileUtility::Exists(oldJsonPath)) return give_up();
+  try {
+    const JsonValue profile = parse_json(FileUtility::ReadText(oldJsonPath));
+    if (!profile.is_object()) throw JsonError("it is not an object");
+    if (profile.empty()) return;
+    convert(profile);
+  } catch (const std::exception& error) {
+    log_fault("{} is not a profile: {}", oldJsonPath, error.what());
+    return give_up();
+  }
+
+  if (needRequesDictionary.empty()) return save_and_adopt();
+  NetworkService::PostHttpRequest(ZandoryInterface::GET_OLD2NEW_DATA, {{"res_name", request_name()}},
+                                  {this, [this](const ResultMap& reply) { RequestSucces(reply); }},
+                                  {this, [this](const TextMap& failure) { RequestFail(failure); }});
+}
+
+std::string OldJsonToNewJson::RGBChangeToNewRGB(std::string_view text) {
+  const std::optional<float> value = parse_number<float>(text);
+  if (!value) throw JsonError(fmt::format("\"{}\" is no colour component", text));
+  return fmt::format("{:.7G}", *value / 255);
+}
+
+void OldJsonToNewJson::convert(const JsonValue& profile) {
+  if (profile.contains("sex")) sexStr = name_of(field(profile, "sex") == "1" ? Sex::male : Sex::female);
+  for (const JsonValue& feature : profile.value("selectedFeatures", JsonValue::array())) convert_feature(feature);
+}
+
+void OldJsonToNewJson::convert_feature(const JsonValue& feature) {
+  const std::vector<std::string> id = split(field(feature, "assetID"), '/');  // "assets/SEX/PART/BUNDLE"
+  if (id.size() < 4) return;
+  const std::string key = sexStr + id[2];
+  const std::string& bundle = id[3];
+
+  const auto channel = [&](const char* name) { return RGBChangeToNewRGB(field(feature.at("color"), name)); };
+  newDictionary[key + "color"] =
+      fmt::format("RGBA({},{},{},{})", channel("r"), channel("g"), channel("b"), channel("a"));
+  (Help::is_built_in(bundle) ? newDictionary : needRequesDictionary)[key] = bundle;
+}
+
+std::string OldJsonToNewJson::request_name() const {
+  std::string top, bottom, shoes, others;
+  for (const auto& [key, bundle] : needRequesDictionary) {
+    if (contains(bundle, "bottoms")) {
+      bottom = bundle;
+    } else if (contains(bundle, "tops")) {
+      top = bundle;
+    } else if (contains(bundle, "shoes")) {
+      shoes = bundle;
+    } else {
+      log_error("item.Key=={}", key);
+      log_error("item.Value=={}", bundle);
+      others += "," + bundle;
+    }
+  }
+  return fmt::format("{}#{}#{}{}", top, bottom, shoes, others);
+}
+
+void OldJsonToNewJson::RequestSucces(const ResultMap& reply) {
+  const JsonValue& items = reply[ZandoryInterface::REQUESTRS];
+  for (const JsonValue& item : items.is_array() ? items : JsonValue::array()) {
+    if (!item.contains("res_name") || !item.contains("download_url_all")) {
+      return RequestFail({{ZandoryInterface::ERRORMESSAGE, "the reply has an entry that is no item"}});
+    }
+    const std::string name = field(item, "res_name"), value = field(item, "download_url_all");
+    const std::size_t parts = split(name, '#').size();
+    log_error("{}", parts);
+    if (parts > 2) {
+      newDictionary[sexStr + "suit"] = value;
+      continue;
+    }
+    log_error("我不是套装");
+    for (const auto& [key, bundle] : needRequesDictionary) {
+      if (bundle == name) newDictionary[key] = value;
+    }
+  }
+  save_and_adopt();
+}
+
+void OldJsonToNewJson::RequestFail(const TextMap& failure) {
+  Help::DebugLog(SystemExtensions::MapToString(&failure));
+  if (requestCount < 2) return give_up();
+  --requestCount;
+  MyOldJsonToNewJson();
+}
+
+void OldJsonToNewJson::save_and_adopt() {
+  if (!Help::DictionaryToJson(newDictionary)) return give_up();
+  guarded("Deleting the older profile", [&] { FileUtility::DeleteFile(oldJsonPath); });
+  initInitCharacer->SendJson(Help::character_json_path());
+}
+
+}  // namespace Zandory

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "assets/network_service.h"
+#include "avatar/profile/init_characer.h"
+
+namespace Zandory {
+
+/// Turns the older profile into "Character.json", with the server's help for all but the built-in items. The old file
+/// goes only once the new one is written. The host hears the outcome through `initInitCharacer`.
+class OldJsonToNewJson final : public Component {
+ public:
+  Ref<InitCharacer> initInitCharacer;
+
+  /// Host message.
+  void MyOldJsonToNewJson();
+
+  /// A colour component from 0 to 255 as one from 0 to 1. Throws `JsonError` for a text that is no number.
+  static std::string RGBChangeToNewRGB(std::string_view text);
+  /// Has no effect: the adoption reports to the host.
+  void newJsonSaveOkToNative() const {}
+
+ private:
+  void awake() override;
+
+  void convert(const JsonValue& profile);
+  void convert_feature(const JsonValue& feature);
+  /// "TOP#BOTTOM#SHOES,OTHER,OTHER"
+  std::string request_name() const;
+  void RequestSucces(const ResultMap& reply);
+  void RequestFail(const TextMap& failure);
+  void save_and_adopt();
+  void give_up() const { initInitCharacer->SendJson(""); }
+
+  TextMap newDictionary;
+  /// The old bundle names that the server must resolve, by item key.
+  TextMap needRequesDictionary;
+  /// Attempts left. Once they are used up, each message gets one.
+  int requestCount = 3;
+  std::string oldJsonPath;
+  std::string sexStr;
+};
+
+}  // namespace Zandory

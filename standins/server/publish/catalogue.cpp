@@ -1,0 +1,123 @@
+// zandory-catalogue CONTENT_DIR: turns the items into what the server offers, in CONTENT_DIR/catalogue.
+
+#include <zip.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+using Palette = std::vector<unsigned>;
+
+// Each palette has the colours of the default avatars, so that their swatches show as chosen.
+const Palette hair_colors{0x644530, 0x26202a, 0x3f2a22, 0x96582e, 0xc8703c, 0xe8c382,
+                          0xd9d9e0, 0xc23f4a, 0xf29cb8, 0x9a78d6, 0x5a8fd8, 0x54b8a4};
+
+const std::map<std::string, Palette> palettes{
+    {"haircut", hair_colors},
+    {"eyebrow", hair_colors},
+    {"beard", hair_colors},
+    {"eyeball", {0x5c9bdb, 0x7a4e30, 0x3c2c28, 0xb98a3c, 0x58a06a, 0x3fb0b0, 0x8a94a0, 0x9a6fd0}},
+    {"mouth", {0xdd3e7a, 0xed9899, 0xe8607a, 0xe08a84, 0xf07858, 0xd02838, 0xa83a58, 0x9a5a4c}},
+    {"glass", {0x000000, 0x6b4630, 0xd4a84e, 0xc4c8d0, 0xffffff, 0xd8404c, 0xf290b4, 0x4a78d0}},
+    {"skincolor",
+     {0xffe6dc, 0xfcd1d3, 0xfcd5c0, 0xf5c6a5, 0xeab58e, 0xdda078, 0xc88a60, 0xb0734c, 0x94603f, 0x784b32, 0x5e3a28,
+      0x472c20}},
+};
+
+const std::set<std::string> tabs{"head",    "haircut", "eyebrow", "eyeshape", "eyeball",
+                                 "eyelash", "mouth",   "beard",   "glass"};
+
+/// The locks on the last items of a page: "1" opens with the companion app, and "2" with enough friends.
+const std::map<std::string, std::vector<Json>> locks{
+    {"haircut", {{{"lock", "1"}}}},
+    {"glass", {{{"lock", "1"}}}},
+    {"suit", {{{"lock", "1"}}, {{"lock", "2"}, {"friends", "5"}}}},
+};
+
+void write_archive(const fs::path& folder, const fs::path& target) {
+  std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open(target.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr),
+                                                         zip_discard);
+  const auto check = [&](bool fine) {
+    if (!fine) throw std::runtime_error("cannot write " + target.string());
+  };
+  check(archive != nullptr);
+  for (const fs::path& file : std::set<fs::path>(fs::directory_iterator(folder), {})) {
+    zip_source_t* source = zip_source_file(archive.get(), file.c_str(), 0, -1);
+    const zip_int64_t entry = source ? zip_file_add(archive.get(), file.filename().c_str(), source, 0) : -1;
+    check(entry >= 0 && zip_set_file_compression(archive.get(), entry, ZIP_CM_DEFLATE, 1) == 0);
+  }
+  check(zip_close(archive.release()) == 0);
+}
+
+/// Puts the item where the server finds it, and gives its entry.
+Json publish(const fs::path& content, const Json& item, const std::string& sex) {
+  const std::string name = item.at("name");
+  const fs::path source = content / "items" / name;
+  const std::string file = "bundles/" + name + (fs::is_directory(source) ? ".zip" : "");
+  if (fs::is_directory(source)) {
+    write_archive(source, content / "catalogue" / file);
+  } else {
+    fs::copy_file(source, content / "catalogue" / file, fs::copy_options::overwrite_existing);
+  }
+  return {{"name", name}, {"file", file}, {"icon", "icons/" + sex + "-" + name + ".png"}, {"color", item.at("color")}};
+}
+
+/// The index lists each suit's garments in the order of the suits.
+void name_replaced_garments(Json& pages) {
+  for (std::size_t i = 0; Json & suit : pages.at("suit")["items"]) {
+    for (const char* part : {"top", "bottom", "shoe"})
+      suit["replaces"].push_back(pages.at(part)["items"].at(i)["name"]);
+    ++i;
+  }
+}
+
+void lock_last(Json& items, const std::vector<Json>& terms) {
+  const auto first = items.end() - std::ssize(terms);
+  for (auto item = first; const Json& term : terms) (item++)->update(term);
+  items.insert(first, Json{{"name", "Exclusive"}, {"icon", "icons/label.png"}});
+}
+
+Json pages_of(const fs::path& content, const Json& index, const std::string& sex) {
+  Json pages = {{"skincolor", {{"items", Json::array()}}}};
+  for (const Json& item : index) {
+    const std::string part = item.at("part");
+    if (!part.empty() && (item.at("sex") == sex || item.at("sex") == "both")) {
+      pages[part]["items"].push_back(publish(content, item, sex));
+    }
+  }
+  name_replaced_garments(pages);
+  for (const auto& [type, page] : pages.items()) {
+    page["tab"] = tabs.contains(type);
+    page["colors"] = Json::array();
+    for (const unsigned rgb : palettes.contains(type) ? palettes.at(type) : Palette()) {
+      page["colors"].push_back({rgb >> 16, (rgb >> 8) & 255, rgb & 255});
+    }
+    if (locks.contains(type)) lock_last(page["items"], locks.at(type));
+  }
+  return pages;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  if (argc != 2) throw std::invalid_argument("expected the content's folder");
+  const fs::path content = argv[1];
+  fs::create_directories(content / "catalogue/bundles");
+  const Json index = Json::parse(std::ifstream(content / "items/index.json"));
+  const Json catalogue = {{"female", pages_of(content, index, "female")}, {"male", pages_of(content, index, "male")}};
+  if (!(std::ofstream(content / "catalogue/catalogue.json") << catalogue.dump(1) << std::endl)) {
+    throw std::runtime_error("cannot write catalogue.json");
+  }
+  return 0;
+} catch (const std::exception& error) {
+  std::cerr << "zandory-catalogue: " << error.what() << '\n';
+  return 1;
+}
