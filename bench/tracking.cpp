@@ -1,0 +1,69 @@
+#include <zandory/faceplugin.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "ratio.h"
+#include "support/portrait.h"
+#include "whole_search.h"
+
+namespace Zandory::Bench {
+namespace {
+
+/// Two seconds that loop, of faces that sway and lean, in the landscape frames of a sensor.
+std::vector<cv::Mat> clip_of(const std::vector<Sitter>& sitters) {
+  constexpr int length = 60;
+  std::vector<cv::Mat> frames;
+  for (int frame = 0; frame < length; ++frame) {
+    const float phase = 2 * std::numbers::pi_v<float> * static_cast<float>(frame) / length;
+    std::vector<Sitter> moved = sitters;
+    for (Sitter& sitter : moved) {
+      sitter.eyes += 0.25f * sitter.width * Vec2(std::sin(phase), std::cos(phase));
+      sitter.roll = 15 * std::sin(phase);
+    }
+    frames.push_back(on_sensor(photograph(moved, 4), 1));
+  }
+  return frames;
+}
+
+/// An iteration is the whole clip, since the search for new faces is spread over its frames.
+void track(benchmark::State& state, const std::vector<Sitter>& sitters, double aim) {
+  const Bytes model = tracker_model();
+  if (!trk_IsSetUp()) trk_Setup(model.data(), static_cast<int>(model.size()));
+  trk_SetRuningMode(TRK_MODE_TRACK_FACE);
+  trk_SetMaxFaces(4);
+  ClearImages();
+
+  const std::vector<cv::Mat> clip = clip_of(sitters);
+  WholeSearch search(photograph(sitters, 4));
+  double slowest = 0;
+  const auto mean_frame = [&] {
+    double total = 0;
+    for (const cv::Mat& frame : clip) {
+      const double took = milliseconds_of([&] {
+        SetImage(frame.data, 0, 0, frame.cols, frame.rows);
+        trk_GetRenderEventFunc()(TRK_EVENT_FRAME);
+      });
+      total += took;
+      slowest = std::max(slowest, took);
+    }
+    return total / static_cast<double>(clip.size());
+  };
+  compare_timed(
+      state, mean_frame, [&] { return milliseconds_of([&] { search.run(); }); }, aim);
+
+  state.counters["slowest_ms"] = slowest;
+  if (trk_IsTracking() != std::ssize(sitters)) state.SkipWithError("the faces were not tracked");
+}
+
+void one_face_against_a_whole_search(benchmark::State& state) { track(state, {{}}, 1.0 / 8); }
+ZANDORY_BENCH(one_face_against_a_whole_search, 9);
+
+void four_faces_against_a_whole_search(benchmark::State& state) {
+  track(state, {{{180, 1000}, 120}, {{540, 1000}, 120}, {{180, 380}, 120}, {{540, 380}, 120}}, 1.0 / 3);
+}
+ZANDORY_BENCH(four_faces_against_a_whole_search, 9);
+
+}  // namespace
+}  // namespace Zandory::Bench

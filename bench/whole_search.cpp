@@ -1,0 +1,17 @@
+#include "whole_search.h"
+
+#include <dlib/image_processing/frontal_face_detector.h>
+#include <dlib/opencv/cv_image.h>
+
+namespace Zandory::Bench {
+
+struct WholeSearch::Detector {
+  dlib::frontal_face_detector find = dlib::get_frontal_face_detector();
+};
+
+WholeSearch::WholeSearch(cv::Mat frame) : detector_(std::make_unique<Detector>()), frame_(std::move(frame)) {}
+WholeSearch::~WholeSearch() = default;
+
+void WholeSearch::run() { detector_->find(dlib::cv_image<unsigned char>(frame_)); }
+
+}  // namespace Zandory::Bench
