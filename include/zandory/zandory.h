@@ -52,6 +52,8 @@ typedef struct ZandoryConfig {
   /* The content server's main address and its key for this app. No request uses either yet; none. */
   const char* root_server;
   const char* app_key;
+  /* A WAV file that is heard, looped, in place of the microphone; the system's capture device. */
+  const char* microphone;
 
   /* Passed to the two callbacks. */
   void* user;

@@ -11,6 +11,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
 #include "platform/core/text.h"
+#include "platform/device/audio.h"
 #include "platform/device/device.h"
 #include "platform/storage/files.h"
 #include "platform/storage/settings.h"
@@ -67,6 +68,7 @@ void configure(const ZandoryConfig& config) {
     engine_clock().sleeper = [config](auto duration) { config.sleep(config.user, duration.count()); };
   }
   configure_device(config);
+  if (config.microphone) audio_devices().microphone_file = config.microphone;
   if (config.host_library) global<HostLibrary>().library = NativeLibrary(config.host_library);
   if (config.asset_server) CommonUtils::AssetManagement::AssetDownloader::ONLINE_CDN_SERVER() = config.asset_server;
   const auto text = [](const char* setting) { return setting ? setting : ""; };

@@ -9,6 +9,8 @@
 #include "platform/device/device.h"
 #include "platform/input/gestures.h"
 #include "platform/input/input.h"
+#include "platform/media/lip_sync.h"
+#include "platform/media/microphone.h"
 #include "platform/net/http.h"
 #include "platform/render/display.h"
 #include "platform/storage/settings.h"
@@ -50,6 +52,7 @@ void Runtime::frame(double seconds) {
   global<PointerRouter>().route();
 
   http().poll();
+  advance_all<Microphone>();
   scenes().continue_load();
 
   world().start_components();
@@ -59,6 +62,8 @@ void Runtime::frame(double seconds) {
   global<Scheduler>().resume_due(Phase::tweens);
   advance_all<Animation>();
   advance_all<SpringBone>();
+  guarded("Mixing sound", [] { global<Mixer>().advance(); });
+  advance_all<LipSyncLink>();
 
   guarded("Drawing", [] { display().draw_frame(); });
 

@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
   app.add_option_function<std::string>(
       "--screen", [&](const std::string& text) { read_screen_size(text, options); }, "WxH, in pixels");
   app.add_option("--camera", options.camera, "A picture, a video or a capture device");
-  app.add_option("--microphone", options.microphone, "A sound file to use as the microphone");
+  app.add_option("--microphone", options.microphone, "A WAV file to use as the microphone");
   app.add_option("--server", options.server, "The content server's URL");
   app.add_flag("--verbose", options.verbose, "Show the engine's whole log");
 

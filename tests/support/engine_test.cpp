@@ -23,7 +23,9 @@ fs::path new_folder() {
 
 }  // namespace
 
-TestBase::TestBase() : folder(new_folder()) {}
+TestBase::TestBase() : folder(new_folder()) {
+  setenv("SDL_AUDIODRIVER", "none", true);  // No test is to be heard, or to listen to the room.
+}
 
 TestBase::~TestBase() {
   std::error_code ignored;

@@ -15,6 +15,8 @@ class Clock {
   std::int64_t frame() const { return frame_; }
   /// Seconds since the engine started.
   double time() const { return time_; }
+  /// The same in the frame before.
+  double previous_time() const { return time_ - delta_; }
   /// Seconds from the previous frame to this one.
   float delta() const { return static_cast<float>(delta_); }
 

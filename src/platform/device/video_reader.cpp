@@ -7,29 +7,18 @@
 #include <filesystem>
 
 extern "C" {
-#include <libavcodec/avcodec.h>
 #include <libavdevice/version.h>
-#include <libavformat/avformat.h>
-#include <libswscale/swscale.h>
 }
 
 #include "platform/core/native_library.h"
+#include "platform/device/ffmpeg.h"
 
 namespace Zandory {
 namespace {
 
 constexpr std::uint32_t opaque_black = 0xFF000000;
 
-/// Owns an FFmpeg object that `release` frees by the address of its pointer.
-template <auto release>
-struct Release {
-  template <class T>
-  void operator()(T* object) const {
-    release(&object);
-  }
-};
-
-using Frame = std::unique_ptr<AVFrame, Release<av_frame_free>>;
+using FFmpeg::Frame;
 
 /// The device library brings a hundred others along, so it is loaded only for a capture device.
 const AVInputFormat* capture_format() {
@@ -42,7 +31,7 @@ const AVInputFormat* capture_format() {
 class VideoReader::Stream {
  public:
   explicit Stream(std::string path) : live(std::filesystem::is_character_file(path)), path_(std::move(path)) {
-    av_log_set_level(AV_LOG_QUIET);
+    FFmpeg::silence();
     open();
     if (!decode(*current)) fail(AVERROR_INVALIDDATA);
     if (!live && decode(*next_)) schedule_next(0);
@@ -68,15 +57,13 @@ class VideoReader::Stream {
 
   const bool live;
   Frame current{av_frame_alloc()};
-  std::unique_ptr<SwsContext, decltype(&sws_freeContext)> scaler{nullptr, sws_freeContext};
+  FFmpeg::Scaler scaler;
 
  private:
   static constexpr double shortest_interval = 0.002;
 
   [[noreturn]] void fail(int error) const {
-    char reason[AV_ERROR_MAX_STRING_SIZE];
-    throw std::runtime_error(
-        fmt::format("cannot read {}: {}", path_, av_make_error_string(reason, sizeof reason, error)));
+    throw std::runtime_error(fmt::format("cannot read {}: {}", path_, FFmpeg::describe(error)));
   }
 
   int check(int result) const {
@@ -132,9 +119,9 @@ class VideoReader::Stream {
   }
 
   std::string path_;
-  std::unique_ptr<AVFormatContext, Release<avformat_close_input>> input_;
-  std::unique_ptr<AVCodecContext, Release<avcodec_free_context>> decoder_;
-  std::unique_ptr<AVPacket, Release<av_packet_free>> packet_{av_packet_alloc()};
+  std::unique_ptr<AVFormatContext, FFmpeg::Release<avformat_close_input>> input_;
+  FFmpeg::Codec decoder_;
+  FFmpeg::Packet packet_{av_packet_alloc()};
   Frame next_{av_frame_alloc()};
   int index_ = 0;
   double next_time_ = std::numeric_limits<double>::infinity();  // For a picture it stays so.

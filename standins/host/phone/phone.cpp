@@ -37,6 +37,7 @@ void Phone::start() {
   config.screen_height = screen.height;
   config.persistent_folder = persistent.c_str();
   config.packaged_folder = packaged.c_str();
+  config.microphone = options.microphone.c_str();
   config.verbose = options.verbose;
   config.user = this;
   if (options.log) {
