@@ -11,5 +11,6 @@ void add_scenes();
 void loading_scene();
 void home_scene();
 void avatar_setup_scene();
+void friend_greet_scene();
 
 }  // namespace Zandory

@@ -69,9 +69,9 @@ MouthShape LipSync::shape() const {
   const float level = sound.loudness / full_loudness_;
   const float voiced = glm::smoothstep(0.04f, 0.2f, level);
   const float hiss = glm::smoothstep(2000.0f, 4000.0f, sound.brightness);
-  return {.open = voiced * std::min(1.15f * std::sqrt(level) * level + 0.15f, 1.0f) * (1 - 0.6f * hiss),
-          .round = voiced * (1 - glm::smoothstep(400.0f, 750.0f, sound.brightness)),
-          .wide = voiced * glm::smoothstep(800.0f, 1800.0f, sound.brightness)};
+  return {.open = voiced * std::min(0.1f + 1.25f * level, 1.0f) * (1 - 0.6f * hiss),
+          .round = voiced * (1 - glm::smoothstep(450.0f, 900.0f, sound.brightness)),
+          .wide = voiced * glm::smoothstep(1100.0f, 1900.0f, sound.brightness)};
 }
 
 void LipSyncLink::advance(float seconds) {

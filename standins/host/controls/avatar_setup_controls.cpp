@@ -58,7 +58,7 @@ class AvatarSetupControls final : public Controls {
 
  private:
   void list_items() {
-    const bool male = nlohmann::json::parse(std::ifstream(avatar_)).value("gender", 0) == 1;
+    const bool male = is_male(avatar_);
     items_.clear();
     for (const nlohmann::json& item : nlohmann::json::parse(std::ifstream(content_folder() / "items/index.json"))) {
       if (item["sex"] == (male ? "female" : "male")) continue;

@@ -28,7 +28,7 @@ std::span<const SceneEntry> scene_entries() {
 
       // booth
 
-      // greetings
+      {"FriendGreet", friend_greet_controls},
 
       // editor
 

@@ -15,7 +15,7 @@ MakeControls avatar_setup_controls;
 
 // booth
 
-// greetings
+MakeControls friend_greet_controls;
 
 // editor
 

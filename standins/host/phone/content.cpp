@@ -17,6 +17,11 @@ std::vector<fs::path> content_in(const fs::path& folder) {
   return entries;
 }
 
+bool is_male(const fs::path& avatar) {
+  const auto description = nlohmann::json::parse(std::ifstream(avatar), nullptr, false);
+  return description.is_object() && description.value("gender", 0) == 1;
+}
+
 void install_built_in_items(const fs::path& bundle_folder) {
   fs::create_directories(bundle_folder);
   const fs::path items = content_folder() / "items";

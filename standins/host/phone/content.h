@@ -13,6 +13,9 @@ std::filesystem::path content_folder();
 /// What one of the content's folders holds, in order of name.
 std::vector<std::filesystem::path> content_in(const std::filesystem::path& folder);
 
+/// Of an avatar description; false for one that cannot be read.
+bool is_male(const std::filesystem::path& avatar);
+
 /// Puts the built-in items into the app's bundle folder, as an app does when it is installed or updated.
 void install_built_in_items(const std::filesystem::path& bundle_folder);
 

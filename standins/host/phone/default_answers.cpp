@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "phone/content.h"
 #include "phone/phone.h"
@@ -14,7 +15,7 @@ void answer_avatars(Bridge& bridge) {
   bridge.answer("_orvelGetCharacterJson", female.string());
   bridge.answer("_orvelGetCharacterJson", male.string(), "1");
   bridge.answer("_orvelGetDefaultCharacterJson", female.string());
-  bridge.answer("_orvelGetFriendJsonPath", female.string());
+  answer_greetings(bridge, female);
 
   std::vector<fs::path> avatars{female, male};
   std::ranges::copy_if(content_in("avatars"), std::back_inserter(avatars),
@@ -27,6 +28,20 @@ void answer_avatars(Bridge& bridge) {
 }
 
 }  // namespace
+
+void answer_greetings(Bridge& bridge, const fs::path& avatar) {
+  const std::string ending = is_male(avatar) ? "_male" : "_female";
+  nlohmann::json list = nlohmann::json::array();
+  for (const fs::path& file : content_in("greetings")) {
+    const std::string name = file.filename();
+    if (!name.ends_with(ending)) continue;
+    list.push_back({{"id", name.substr(0, name.size() - ending.size())},
+                    {"animPath", file},
+                    {"audioPath", file.string() + ".wav"}});
+  }
+  bridge.answer("_orvelGetFriendJsonPath", avatar.string());
+  bridge.answer("_orvelGetFriendGreetJson", nlohmann::json{{"friendGreetItemLst", list}}.dump());
+}
 
 void answer_defaults(Bridge& bridge, const Options& options) {
   bridge.answer("_getCurrentUserInfoFolder", (options.data / "user").string());

@@ -91,4 +91,7 @@ class Phone {
 /// Gives every query a working answer from the generated content.
 void answer_defaults(Bridge& bridge, const Options& options);
 
+/// Makes that avatar the friend, with all the generated greetings of its sex.
+void answer_greetings(Bridge& bridge, const std::filesystem::path& avatar);
+
 }  // namespace Zandory::Host
