@@ -15,7 +15,7 @@ constexpr double window = 0.03;
 /// A recording that never gets louder than this is hiss, and is not made up for.
 constexpr float faintest_voice = 0.02f;
 /// The seconds in which the lips go two thirds of their way.
-constexpr float opening_lag = 0.016f, closing_lag = 0.018f, shaping_lag = 0.04f;
+constexpr float opening_lag = 0.016f, closing_lag = 0.015f, shaping_lag = 0.04f;
 
 struct Sound {
   /// Root mean square.
