@@ -8,6 +8,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/text.h"
 #include "platform/device/device.h"
+#include "platform/storage/files.h"
 #include "platform/storage/settings.h"
 
 namespace Zandory {
@@ -36,6 +37,18 @@ std::string TestBase::write(std::string_view relative, std::string_view content)
   fs::create_directories((folder / relative).parent_path());
   std::ofstream(path(relative), std::ios::binary) << content;
   return path(relative);
+}
+
+std::string TestBase::read(std::string_view relative) const {
+  return is_file(path(relative)) ? std::string(text_of(read_file(path(relative)))) : "";
+}
+
+std::vector<std::string> TestBase::listing(std::string_view relative) const {
+  std::vector<std::string> names;
+  std::error_code missing;
+  for (const auto& entry : fs::directory_iterator(path(relative), missing)) names.push_back(entry.path().filename());
+  std::ranges::sort(names);
+  return names;
 }
 
 testing::AssertionResult TestBase::logged(std::string_view part) const {
@@ -73,6 +86,12 @@ void EngineTest::restart() {
 }
 
 GraphicsTest::GraphicsTest() { device().screen = {screen.width, screen.height}; }
+
+bool EngineTest::until(const std::function<bool()>& done) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  for (; !done() && std::chrono::steady_clock::now() < deadline; std::this_thread::yield()) runtime->frame(0);
+  return done();
+}
 
 void EngineTest::frames(int count) {
   for (int i = 0; i < count; ++i) {

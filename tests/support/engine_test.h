@@ -28,6 +28,10 @@ class TestBase : public testing::Test, public Tracked {
   std::string path(std::string_view relative) const { return folder / relative; }
   /// Writes a file inside the test's folder, and gives its path.
   std::string write(std::string_view relative, std::string_view content) const;
+  /// The content of a file inside the test's folder; "" when there is none.
+  std::string read(std::string_view relative) const;
+  /// The names in a folder inside the test's folder, sorted; none when it is missing.
+  std::vector<std::string> listing(std::string_view relative) const;
 
   /// Whether some line of the log contains `part`.
   testing::AssertionResult logged(std::string_view part) const;
@@ -51,6 +55,10 @@ class EngineTest : public TestBase {
   void restart();
   /// Of 1/60 s each.
   void frames(int count = 1);
+
+  /// Runs frames until `done` holds, for what only the network can bring; false after ten real seconds. No engine time
+  /// passes in them, so a slow machine cannot set off a time-out.
+  [[nodiscard]] bool until(const std::function<bool()>& done);
 
   /// The calls that the host has had since this was last asked.
   std::vector<std::string> new_calls() { return described(host.calls, std::exchange(seen_, host.calls.size())); }

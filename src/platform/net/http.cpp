@@ -7,7 +7,7 @@
 namespace Zandory {
 namespace {
 
-/// How much may arrive in one frame, which bounds both the frame's length and the size of a batch.
+/// A frame stops asking for more once this much has arrived, which bounds both its length and the size of a batch.
 constexpr std::int64_t bytes_per_frame = 2 << 20;
 
 }  // namespace

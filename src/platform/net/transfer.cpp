@@ -9,7 +9,6 @@ namespace {
 
 constexpr std::int64_t largest_body = std::int64_t{256} << 20;
 constexpr std::int64_t largest_stream = std::numeric_limits<int>::max();
-constexpr long receive_buffer = 256 << 10;
 constexpr long most_redirects = 5;
 
 /// A proxy would take such an address for its own.
@@ -30,7 +29,6 @@ Transfer::Transfer(CURLM* multi, HttpRequest given, std::chrono::milliseconds co
   set(CURLOPT_MAXREDIRS, most_redirects);
   set(CURLOPT_NOSIGNAL, 1L);
   set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connect_timeout.count()));
-  set(CURLOPT_BUFFERSIZE, receive_buffer);
   set(CURLOPT_ERRORBUFFER, error_.data());
   set(CURLOPT_HEADERFUNCTION, on_header);
   set(CURLOPT_HEADERDATA, this);

@@ -1,9 +1,8 @@
-#include <zip.h>
-
 #include "assets/manifest/resource_manager.h"
 #include "manifest_test.h"
 #include "phone/content.h"
 #include "platform/core/template.h"
+#include "support/archives.h"
 
 namespace Zandory {
 namespace {
@@ -95,13 +94,8 @@ TEST_F(AssetLoading, PrefersTheWritableManifestUnlessItIsDamaged) {
 }
 
 TEST_F(AssetLoading, OnAndroidThePackedFolderIsInsideTheAppsArchive) {
-  const std::string files[][2] = {{"assets/LocalAssetManifest.json", manifest_of(1, {{.ID = "hat"}, {.ID = "lost"}})},
-                                  {"assets/hat", bundle_with("hat")}};
-  zip_t* archive = zip_open(path("app.apk").c_str(), ZIP_CREATE, nullptr);
-  for (const auto& [name, bytes] : files) {
-    zip_file_add(archive, name.c_str(), zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
-  }
-  ASSERT_EQ(zip_close(archive), 0);
+  write("app.apk", zip_of({{"assets/LocalAssetManifest.json", manifest_of(1, {{.ID = "hat"}, {.ID = "lost"}})},
+                           {"assets/hat", bundle_with("hat")}}));
   device().system = OperatingSystem::android;
   device().folders.application = path("app.apk");
 

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <chrono>
-#include <thread>
-
 #include "assets/manifest/asset_downloader.h"
 #include "assets/manifest/asset_loader.h"
 #include "framework/json_records.h"
@@ -53,13 +51,6 @@ class ManifestTest : public EngineTest {
   [[nodiscard]] bool update_manifest() {
     downloader().run(downloader().DownloadManifestsAsync());
     return until([] { return downloader().manifestReady; });
-  }
-
-  /// Runs frames in which no engine time passes, so that a slow machine cannot set off a time-out.
-  [[nodiscard]] bool until(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    for (; !done() && std::chrono::steady_clock::now() < deadline; std::this_thread::yield()) runtime->frame(0);
-    return done();
   }
 
   /// Waits for a line of the log, and forgets the log.

@@ -1,0 +1,123 @@
+#include "assets/network_service.h"
+
+#include "assets/character_profile.h"
+#include "assets/network_checks.h"
+#include "platform/core/text.h"
+#include "platform/device/device.h"
+#include "platform/render/texture.h"
+#include "platform/storage/settings.h"
+#include "support/engine_test.h"
+#include "support/scripted_server.h"
+
+namespace Zandory {
+namespace {
+
+struct ServerClient : EngineTest {
+  ServerClient() { ZandoryInterface::configure("secret-key", "", server.url()); }
+
+  void post(const std::string& url, const TextMap& fields = {}) {
+    heard.clear();
+    NetworkService::PostHttpRequest(url, fields, listener(), {this, [this](const TextMap& failure) {
+                                                                heard.push_back(failure.at("ErrorMessage"));
+                                                              }});
+  }
+
+  void ask_for_icon(const std::string& url) {
+    heard.clear();
+    NetworkService::ImageDownLoad(url, {}, listener(), texture, path("icons"));
+  }
+
+  ResultCallback listener() {
+    return {this, [this](const ResultMap& result) { heard.push_back(write_json(result)); }};
+  }
+
+  const std::vector<std::string>& answers() {
+    EXPECT_TRUE(until([&] { return !heard.empty(); }));
+    frames(3);
+    return heard;
+  }
+
+  ScriptedServer server;
+  std::vector<std::string> heard;
+  std::shared_ptr<Texture> texture = std::make_shared<Texture>();
+};
+
+TEST_F(ServerClient, APostCarriesTheCallersFieldsAndThenTheCommonOnes) {
+  CharacterProfile::UpdateSex(Sex::female);
+  post("v1/list", {{"sex", "0"}, {"res_name", "a#b, 发&="}});
+  answers();
+  EXPECT_EQ(server.requests().at(0).path, "v1/list");
+  EXPECT_EQ(server.requests().at(0).body,
+            "sex=0&res_name=a%23b%2C%20%E5%8F%91%26%3D&app_version=1.0&channel=android&sex=2");
+  EXPECT_EQ(NetworkService::creatToken().size(), 32);
+  EXPECT_FALSE(logged("secret-key"));
+}
+
+TEST_F(ServerClient, EveryPostIsAnsweredExactlyOnce) {
+  const auto reply = [](const char* body, const char* status = "200 OK") {
+    return ScriptedServer::reply(body, status);
+  };
+  const std::pair<ScriptedServer::Reply, const char*> cases[] = {
+      {reply(R"({"code": 200, "data": [1]})"), R"({"ReqestResult":[1]})"},
+      {reply(R"({"code": "200", "data": {}})"), R"({"ReqestResult":{}})"},
+      {reply(R"({"code": 7, "err_msg": "closed"})"), "closed"},
+      {reply("on fire", "500 Oops"), "on fire"},
+      {reply(R"({"code": 200})"), "no \"data\""},
+      {reply("[200]"), "no \"code\""},
+      {reply("<html>"), "parse error"},
+      {reply(R"({"code": 200, "data": 1} )").cut(1), "Request Finished with Error! "},
+      {{}, "Request Finished with Error! "}};
+  for (const auto& [script, expected] : cases) {
+    post(server.serve("api", script));
+    EXPECT_THAT(answers(), ElementsAre(HasSubstr(expected))) << script.bytes;
+  }
+
+  device().reachability = Reachability::none;
+  post("api");
+  EXPECT_THAT(heard, ElementsAre("无网络，请检查网络连接！"));
+}
+
+TEST_F(ServerClient, TheVersionCheckAsksTheHostsServerAndStoresTheFlag) {
+  host.answer("_getRootUrl", server.url("app"));
+  server.serve("app/v1/get_version_check", R"({"code": 200, "data": {"is_change": 1}})");
+  spawn<VersionCheck>();
+  EXPECT_TRUE(until([] { return settings().text("is_change") == "1"; }));
+  EXPECT_THAT(server.requests().at(0).body, testing::StartsWith("res_version=0&"));
+}
+
+TEST_F(ServerClient, AnIconIsCachedOnlyIfItIsAPicture) {
+  for (const auto& bad : {ScriptedServer::reply("<html>"), ScriptedServer::reply("gone", "404 Not Found")}) {
+    ask_for_icon(server.serve("icon", bad));
+    EXPECT_THAT(answers(), ElementsAre(R"({"result":"图片下载失败"})"));
+    EXPECT_THAT(listing("icons"), IsEmpty());
+  }
+
+  const std::string png(text_of(encode_png(Image({3, 2}, white))));
+  ask_for_icon(server.serve("icon", png));
+  EXPECT_THAT(answers(), ElementsAre(R"({"ReqestResult":"1"})"));
+  EXPECT_EQ(texture->size(), Size({3, 2}));
+
+  device().reachability = Reachability::none;
+  ask_for_icon(replace_all(server.url("icon"), "http", "https"));
+  EXPECT_THAT(heard, ElementsAre(R"({"ReqestResult":"1"})"));
+
+  write("icons/" + listing("icons").at(0), "damaged");
+  ask_for_icon("icon");
+  EXPECT_THAT(heard, ElementsAre(R"({"ErrorMessage":"无网络，请检查网络连接"})"));
+}
+
+TEST_F(ServerClient, TheNetworkCheckReportsTheFirstStateAndEachChange) {
+  std::vector<int> states;
+  NetWorkCheck::netWorkCheckDelegate().connect(this, [&](int state) { states.push_back(state); });
+  spawn<NetWorkCheck>();
+  for (const Reachability state : {Reachability::none, Reachability::mobile, Reachability::local}) {
+    device().reachability = state;
+    frames(2);
+  }
+  NetWorkCheck::HandleErrorLikeNoNet();
+  frames(2);
+  EXPECT_THAT(states, ElementsAre(0, 2, 1, 0));
+}
+
+}  // namespace
+}  // namespace Zandory

@@ -1,0 +1,81 @@
+#include "avatar/profile/other_bundles.h"
+
+#include "assets/bundle_names.h"
+#include "platform/storage/files.h"
+#include "support/archives.h"
+#include "support/engine_test.h"
+#include "support/scripted_server.h"
+
+namespace Zandory {
+namespace {
+
+struct OtherBundles : EngineTest {
+  std::string value(const std::string& name) const { return "http://other," + server.url(name) + "," + name; }
+  std::string file(const std::string& name) const { return "bundles/" + Help::GetSaveBundleName(value(name)); }
+
+  void start(const TextMap& profile) {
+    host.on_call = [this](const Host::Call& call) {
+      if (call.function.starts_with("_orvelDownload")) events.push_back(Host::text_of(call.arguments.at(0)));
+    };
+    events.clear();
+    DownLoadOtherCharaterBundles::instance().DownLoadOrCopyAssetBundle(
+        profile, {this, [this](const TextMap&) { events.emplace_back("handler"); }});
+  }
+
+  bool reported(const char* status) {
+    return until([&] { return std::ranges::count(events, status) > 0; });
+  }
+
+  ScriptedServer server;
+  std::vector<std::string> events;
+};
+
+TEST_F(OtherBundles, EachMissingOneIsFetchedOnceAndASuitIsUnpacked) {
+  server.serve("eyes", "blue");
+  server.serve("suit", zip_of({{"suit_tops", "red"}}));
+  const TextMap profile{{"femaleeyeball", value("eyes")},
+                        {"maleeyeball", value("eyes")},
+                        {"femalehead", "g_head_a"},
+                        {"femalecolor", value("no item")},
+                        {"femalesuit", value("suit")}};
+  start(profile);
+  ASSERT_TRUE(reported("true"));
+  EXPECT_THAT(events, ElementsAre("0.5", "1", "handler", "1", "true"));
+  EXPECT_EQ(read(file("eyes")), "blue");
+  EXPECT_EQ(read(file("suit") + "/suit_tops"), "red");
+  EXPECT_THAT(listing("bundles/temp"), IsEmpty());
+
+  start(profile);
+  EXPECT_THAT(events, ElementsAre("1", "true", "handler"));
+}
+
+TEST_F(OtherBundles, ABatchWithAFailureNeverEndsWell) {
+  for (const std::string bad : {"missing", "../escaped"}) {
+    const std::string good = "after" + std::to_string(bad.size());
+    server.serve(good, "fine");
+    start({{"femalesuit", value(bad)}, {"femalehaircut", value(good)}});
+    ASSERT_TRUE(until([&] { return is_file(path(file(good))); }));
+    EXPECT_THAT(events, ElementsAre("failure", "0.5"));
+  }
+}
+
+TEST_F(OtherBundles, TheResultsOfAnEarlierBatchDoNotEndALaterOne) {
+  server.serve("earlier", "fine");
+  server.serve("later", "fine");
+  start({{"femalehaircut", value("earlier")}});
+  start({{"femalehaircut", value("later")}});
+  ASSERT_TRUE(reported("true"));
+  EXPECT_EQ(read(file("later")), "fine");
+}
+
+TEST_F(OtherBundles, AServerThatDoesNotAnswerCancelsTheRest) {
+  start(
+      {{"femalehaircut", "http://other," + ScriptedServer::refusing_url() + ",hair"}, {"femaleglass", value("glass")}});
+  ASSERT_TRUE(reported("failure"));
+  frames(5);
+  EXPECT_THAT(events, ElementsAre("failure"));
+  EXPECT_FALSE(logged("--- Start Now : === " + server.url("glass")));
+}
+
+}  // namespace
+}  // namespace Zandory

@@ -1,0 +1,90 @@
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <random>
+#include <thread>
+
+#include "assets/bundle_names.h"
+#include "avatar/profile/dictionary.h"
+#include "avatar/profile/other_bundles.h"
+#include "platform/storage/settings.h"
+#include "support/archives.h"
+#include "support/engine_test.h"
+#include "support/scripted_server.h"
+
+namespace Zandory {
+namespace {
+
+const std::string hair(300'000, 'h');
+const std::string garment(100'000, 'g');
+
+struct SuddenDeath : EngineTest {
+  /// Every round stores its number twice in the profile and in the settings, and downloads two new items.
+  [[noreturn]] void work_until_killed(int life, int started) {
+    restart();
+    for (int round = life * 1000;; ++round) {
+      const std::string number = std::to_string(round);
+      const auto value = [&](const char* item) {
+        return fmt::format("http,{0},{1}{2}", server.url(item), item, round);
+      };
+      const TextMap profile{
+          {"first", number}, {"malehaircut", value("hair")}, {"malesuit", value("suit")}, {"last", number}};
+      Help::DictionaryToJson(profile);
+      for (const auto& [key, text] : profile) settings().set(key, text);
+      bool done = false;
+      DownLoadOtherCharaterBundles::instance().DownLoadOrCopyAssetBundle(profile,
+                                                                         {this, [&](const TextMap&) { done = true; }});
+      if (!until([&] { return done; }) || ::write(started, "", 1) != 1) _exit(1);
+    }
+  }
+
+  void live_for(int life, std::chrono::microseconds span) {
+    runtime.reset();  // A database must not be open across a fork.
+    std::array<int, 2> started{};
+    ASSERT_EQ(pipe(started.data()), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) work_until_killed(life, started[1]);
+    pollfd first_round{started[0], POLLIN};
+    poll(&first_round, 1, 10'000);
+    std::this_thread::sleep_for(span);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    for (const int end : started) close(end);
+  }
+
+  ScriptedServer server;
+};
+
+TEST_F(SuddenDeath, NeverLeavesADamagedProfileStoreOrBundle) {
+  server.serve("hair", hair);
+  server.serve("suit", zip_of({{"tops", garment}, {"bottoms", garment}, {"shoes", garment}}));
+  std::minstd_rand random(testing::UnitTest::GetInstance()->random_seed());
+  for (int life = 1; life <= 25; ++life) {
+    live_for(life, std::chrono::microseconds(random() % 20'000));
+    restart();
+    TextMap profile = Help::JsonToDictionaryWithPath(Help::character_json_path());
+    ASSERT_EQ(profile.size(), 4);
+    EXPECT_EQ(profile.at("first"), profile.at("last"));
+    EXPECT_GE(std::stoi(settings().text("first").value()), life * 1000);
+    EXPECT_EQ(settings().text("first"), settings().text("last"));
+    EXPECT_THAT(faults, IsEmpty());
+  }
+
+  EXPECT_GT(listing("bundles").size(), 50);
+  for (const std::string& name : listing("bundles")) {
+    const auto holds = [&](const char* file, const std::string& content) {
+      return read("bundles/" + name + file) == content;
+    };
+    EXPECT_TRUE(name == "temp" || name.starts_with('.') || holds("", hair) ||
+                (holds("/tops", garment) && holds("/bottoms", garment) && holds("/shoes", garment)))
+        << name;
+  }
+}
+
+}  // namespace
+}  // namespace Zandory
