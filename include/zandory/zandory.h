@@ -43,6 +43,12 @@ typedef struct ZandoryConfig {
   const char* packaged_folder;
   /* The library with the host's functions; "libZandoryOrvelPlugin.so". "" is the program itself. */
   const char* host_library;
+  /* The face tracker; "libfaceplugin.so". */
+  const char* tracker_library;
+  /* What both cameras see: an upright picture, a video or a capture device; no camera. */
+  const char* camera;
+  /* Nonzero when the user has refused the use of the camera. */
+  int32_t camera_refused;
   /* The device's model name; asked of the system. */
   const char* device_model;
   /* The address of the server that holds "zandory/1.0/Android/Version.json" and so names the asset manifest; none. */

@@ -13,9 +13,11 @@
 #include "platform/core/text.h"
 #include "platform/device/audio.h"
 #include "platform/device/device.h"
+#include "platform/device/device_camera.h"
 #include "platform/storage/files.h"
 #include "platform/storage/settings.h"
 #include "shell/host_function.h"
+#include "tracking/face_plugin.h"
 
 namespace Zandory {
 namespace {
@@ -73,6 +75,9 @@ void configure(const ZandoryConfig& config) {
   if (config.asset_server) CommonUtils::AssetManagement::AssetDownloader::ONLINE_CDN_SERVER() = config.asset_server;
   const auto text = [](const char* setting) { return setting ? setting : ""; };
   ZandoryInterface::configure(text(config.app_key), text(config.root_server), text(config.default_server));
+  if (config.tracker_library) global<FacePlugin::Library>().library = NativeLibrary(config.tracker_library);
+  if (config.camera) camera_service().source = config.camera;
+  camera_service().permitted = config.camera_refused == 0;
   settings().open(device().folders.persistent + "/settings.db");
 }
 

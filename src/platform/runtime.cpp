@@ -7,6 +7,7 @@
 #include "platform/core/scheduler.h"
 #include "platform/core/world.h"
 #include "platform/device/device.h"
+#include "platform/device/device_camera.h"
 #include "platform/input/gestures.h"
 #include "platform/input/input.h"
 #include "platform/media/lip_sync.h"
@@ -53,6 +54,7 @@ void Runtime::frame(double seconds) {
 
   http().poll();
   advance_all<Microphone>();
+  camera_service().update();
   scenes().continue_load();
 
   world().start_components();

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "avatar/character.h"
 #include "platform/core/global.h"
 #include "platform/storage/settings.h"
 
@@ -50,7 +51,7 @@ void Singleton::forget_hand_placement() {
 
 void Singleton::discard(Ref<Object>& avatar) {
   if (avatar) {
-    avatar->transform.local_position = out_of_sight;
+    avatar->transform.local_position = Characters::out_of_sight;
     avatar->destroy();
   }
   avatar = nullptr;

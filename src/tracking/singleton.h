@@ -10,9 +10,6 @@
 
 namespace Zandory {
 
-/// Where an avatar waits while it is not to be seen.
-inline constexpr Vec3 out_of_sight{10000, 10000, 10000};
-
 /// The state that the camera modes share, and the solve that turns a photo's landmarks into a head pose.
 class Singleton {
  public:

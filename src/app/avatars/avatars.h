@@ -18,6 +18,9 @@ std::shared_ptr<Template> user_figure(Sex sex);
 /// With an `OtherInitAssembleCharacter`.
 std::shared_ptr<Template> other_user_figure(Sex sex);
 
+/// A head 1.3 wide that faces +z and can follow a face. Its root is the top of the neck, 0.3 below its middle.
+std::shared_ptr<Template> head_figure(Sex sex);
+
 /// Places `CharacterManager` and `CharacterSpawner` with their templates, for every scene to come.
 void add_avatar_makers(Home& home);
 

@@ -12,6 +12,8 @@ void add_avatar_makers(Home& home) {
       whole_figure(Sex::male);
   manager.femaleTemplate = manager.newFemaleTemplate = manager.photoFemaleTemplate = manager.greetFemaleTemplate =
       whole_figure(Sex::female);
+  manager.tovikaMaleTemplate = head_figure(Sex::male);
+  manager.tovikaFemaleTemplate = head_figure(Sex::female);
 
   auto& spawner = Object::create("CharacterSpawner").add<Characters::CharacterSpawner>();
   spawner.permanent = true;

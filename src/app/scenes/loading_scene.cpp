@@ -1,4 +1,5 @@
 #include "app/avatars/avatars.h"
+#include "app/camera_stage.h"
 #include "app/scenes/scenes.h"
 #include "app/ui_kit.h"
 #include "assets/bundle_cache.h"
@@ -54,6 +55,7 @@ void loading_scene() {
   home.cancel_downloads.connect(home, NetworkService::CancalRequest);
 
   add_avatar_makers(home);
+  add_posed_renderer();
 
   Object& loading = Object::create("Loading");
   add_canvas(loading);

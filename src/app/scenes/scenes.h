@@ -12,5 +12,7 @@ void loading_scene();
 void home_scene();
 void avatar_setup_scene();
 void friend_greet_scene();
+void face_avatar_scene();
+void photo_avatar_scene();
 
 }  // namespace Zandory

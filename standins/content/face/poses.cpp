@@ -61,7 +61,7 @@ void write_pose(const Path& path, const Pose& pose) {
   if (!pose.ornaments.empty()) prop.mesh.emplace();
   for (auto [mesh, place, size, tilt] : pose.ornaments) {
     // The avatar is turned round to face the camera, and its prop is not.
-    mesh.transform(placement({place, 0.75f}, turn(0, 0, tilt), vec3(size)));
+    mesh.transform(placement({1.23f * place.x, 1.23f * place.y + 0.42f, 0.95f}, turn(0, 0, tilt), vec3(1.23f * size)));
     prop.mesh->add(mesh.transform(placement({}, turn(0, 180, 0))));
   }
   fields["photoQuibProp"] = bundle.add(std::move(prop));

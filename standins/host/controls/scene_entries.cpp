@@ -22,9 +22,8 @@ std::span<const SceneEntry> scene_entries() {
   static constexpr SceneEntry entries[] = {
       {"Avatar Setup", avatar_setup_controls},
 
-      // faces
-
-      // photo
+      {"Face Avatar", face_avatar_controls},
+      {"Photo Avatar", photo_avatar_controls},
 
       // booth
 

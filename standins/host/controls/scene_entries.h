@@ -9,9 +9,8 @@ using MakeControls = std::unique_ptr<Controls>(Phone& phone, std::string scene);
 
 MakeControls avatar_setup_controls;
 
-// faces
-
-// photo
+MakeControls face_avatar_controls;
+MakeControls photo_avatar_controls;
 
 // booth
 

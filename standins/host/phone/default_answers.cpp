@@ -57,7 +57,7 @@ void answer_defaults(Bridge& bridge, const Options& options) {
 
   bridge.answer("_orvelARInitWithFrontCamera", "1");
   bridge.answer("_bMovePotionNow", 1);
-  bridge.answer("_getTovikaPhotoPath", (content_folder() / "portrait.png").string());
+  bridge.answer("_getTovikaPhotoPath", (content_folder() / "photo.png").string());
   bridge.answer("_orvelGetPhotoToAvatarFlag", 0);
 
   bridge.answer("_getPhotoBoothOtherJson", "");

@@ -15,6 +15,12 @@ constexpr int gesture_steps = 12;
 /// Long enough that the next tap is not counted as part of the same series.
 constexpr int frames_between_gestures = 20;
 
+/// A run on exact frames must see the same on every machine, so only one in real time looks for a real camera.
+std::string default_camera(const Options& options) {
+  const std::filesystem::path device = "/dev/video0";
+  return options.really_sleep && std::filesystem::exists(device) ? device : content_folder() / "portrait.mp4";
+}
+
 }  // namespace
 
 Phone::Phone(Options given) : options(std::move(given)), screen(options.width, options.height) {
@@ -31,7 +37,9 @@ void Phone::start() {
   const std::string persistent = options.data / "persistent";
   const std::string packaged = content_folder() / "packaged";
   const std::string server = server_url();
+  const std::string camera = options.camera.empty() ? default_camera(options) : options.camera;
   ZandoryConfig config{};
+  config.camera = camera.c_str();
   config.default_server = server.c_str();
   config.screen_width = screen.width;
   config.screen_height = screen.height;
