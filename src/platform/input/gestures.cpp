@@ -24,7 +24,7 @@ void Gestures::recognise() {
   if (touches.empty()) return;
   const Touch& first = touches.front();
   if (state_ == State::idle) {
-    state_ = finger_over_ui(first.finger) ? State::ignoring : State::pressing;
+    state_ = yields_to_ui && finger_over_ui(first.finger) ? State::ignoring : State::pressing;
     gesture_ = {.picked = pick(first.position)};
     origin_ = first.position;
     may_tap_ = true;

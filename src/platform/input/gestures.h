@@ -28,6 +28,9 @@ class Gestures {
   Signal<const Gesture&> twisted;
   Signal<const Gesture&> pinched;
 
+  /// Off, it also takes the touches that begin on the UI.
+  bool yields_to_ui = true;
+
   /// Called by the frame.
   void recognise();
 

@@ -36,7 +36,8 @@ Ref<Graphic> Canvas::graphic_at(Vec2 pixel) {
   const Vec2 point = from_screen(pixel);
   Ref<Graphic> topmost;
   visit_graphics(object(), {rect()}, rect(), [&](Graphic& graphic, const Panel::Frame& frame, const Rect& clip) {
-    if (graphic.takes_touches && clip.contains(point) && frame.rect.contains(flat_inverse(frame.to_canvas, point))) {
+    if (graphic.takes_touches && clip.contains(point) &&
+        graphic.covers(frame.rect, flat_inverse(frame.to_canvas, point))) {
       topmost = graphic;
     }
   });

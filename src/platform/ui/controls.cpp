@@ -15,7 +15,13 @@ void Button::awake() {
 }
 
 void Button::dip(bool down) {
-  if (std::exchange(dipped_, down) != down) transform().local_scale *= down ? dipped_scale : 1 / dipped_scale;
+  if (std::exchange(dipped_, down) == down) return;
+  // About its middle, wherever its pivot is.
+  const Ref<Panel> panel = object().get<Panel>();
+  const Vec3 middle(panel ? (0.5f - panel->pivot) * panel->size : Vec2(0), 0);
+  const Vec3 before = transform().local_scale;
+  transform().local_scale *= down ? dipped_scale : 1 / dipped_scale;
+  transform().local_position += transform().local_rotation * (middle * (before - transform().local_scale));
 }
 
 void Toggle::awake() {

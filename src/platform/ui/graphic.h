@@ -20,12 +20,14 @@ class Graphic : public Component {
   Panel& panel() const { return *object().get<Panel>(); }
 
   virtual void paint(Painter& painter, const Rect& rect) = 0;
+  /// Whether a touch at that point, in the space of its rectangle, is on it.
+  virtual bool covers(const Rect& rect, Vec2 point) const { return rect.contains(point); }
 };
 
 /// A tinted texture, or without one a plain colour.
 class Picture final : public Graphic {
  public:
-  enum class Fill { horizontal, radial };
+  enum class Fill { horizontal, radial, always_whole };
 
   std::shared_ptr<Texture> texture;
   /// The part of the texture that is shown; a negative size flips it.
@@ -41,7 +43,14 @@ class Picture final : public Graphic {
   float fill = 1;
   Fill fill_from = Fill::horizontal;
 
+  /// Touches pass through where the texture's alpha is lower.
+  float touch_alpha = 0;
+
   void paint(Painter& painter, const Rect& rect) override;
+  bool covers(const Rect& rect, Vec2 point) const override;
+
+ private:
+  Rect shown_in(const Rect& whole) const;
 };
 
 /// Text in the packaged font, with Chinese from a second one. Lines break at "\n" and, to fit, at blanks.

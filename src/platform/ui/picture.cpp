@@ -43,9 +43,24 @@ std::vector<Vec2> slice(const Rect& rect, float from, float to) {
 
 }  // namespace
 
+Rect Picture::shown_in(const Rect& whole) const {
+  return keeps_aspect && texture && texture->size().width > 0 ? fitted(whole, texture->size()) : whole;
+}
+
+bool Picture::covers(const Rect& whole, Vec2 point) const {
+  if (touch_alpha <= 0 || !texture || texture->image().rgba.empty()) return whole.contains(point);
+  const Rect rect = shown_in(whole);
+  if (!rect.contains(point)) return false;
+  const Vec2 size(texture->size().width, texture->size().height);
+  const glm::ivec2 texel =
+      glm::clamp((uv.min() + (point - rect.min()) / rect.size() * uv.size()) * size, {}, size - 1.0f);
+  return texture->image().pixel(texel.x, texel.y).a >= touch_alpha;
+}
+
 void Picture::paint(Painter& painter, const Rect& whole) {
-  const Rect rect = keeps_aspect && texture && texture->size().width > 0 ? fitted(whole, texture->size()) : whole;
-  if (!(fill > 0) || rect.width <= 0 || rect.height <= 0) return;
+  const Rect rect = shown_in(whole);
+  const float shown = fill_from == Fill::always_whole ? 1 : std::min(fill, 1.0f);
+  if (!(shown > 0) || rect.width <= 0 || rect.height <= 0) return;
 
   const auto add = [&](const std::vector<Vec2>& outline) {
     std::vector<Painter::Corner> corners;
@@ -57,11 +72,10 @@ void Picture::paint(Painter& painter, const Rect& whole) {
     }
     painter.add(corners, texture);
   };
-  if (fill_from == Fill::horizontal || fill >= 1) {
-    return add(rounded({rect.x, rect.y, rect.width * std::min(fill, 1.0f), rect.height}, corner_radius,
-                       painter.pixels_to_a_unit()));
+  if (fill_from == Fill::horizontal || shown == 1) {
+    return add(rounded({rect.x, rect.y, rect.width * shown, rect.height}, corner_radius, painter.pixels_to_a_unit()));
   }
-  for (int quarter = 0; quarter < 4 * fill; ++quarter) add(slice(rect, quarter, std::min(quarter + 1.0f, 4 * fill)));
+  for (int quarter = 0; quarter < 4 * shown; ++quarter) add(slice(rect, quarter, std::min(quarter + 1.0f, 4 * shown)));
 }
 
 }  // namespace Zandory
