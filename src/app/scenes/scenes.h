@@ -11,6 +11,7 @@ void add_scenes();
 void loading_scene();
 void home_scene();
 void avatar_setup_scene();
+void photo_booth_scene();
 void friend_greet_scene();
 void face_avatar_scene();
 void photo_avatar_scene();

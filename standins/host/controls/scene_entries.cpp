@@ -25,7 +25,7 @@ std::span<const SceneEntry> scene_entries() {
       {"Face Avatar", face_avatar_controls},
       {"Photo Avatar", photo_avatar_controls},
 
-      // booth
+      {"Photo Booth", photo_booth_controls},
 
       {"FriendGreet", friend_greet_controls},
 

@@ -12,7 +12,7 @@ MakeControls avatar_setup_controls;
 MakeControls face_avatar_controls;
 MakeControls photo_avatar_controls;
 
-// booth
+MakeControls photo_booth_controls;
 
 MakeControls friend_greet_controls;
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/core/component.h"
+#include "platform/device/device.h"
+#include "platform/render/camera.h"
+
+// The booth's picture is a square as wide as the screen, at the top of it.
+namespace Zandory::PhotoBooth {
+
+inline float screen_width() { return static_cast<float>(device().screen.width); }
+inline float screen_height() { return static_cast<float>(device().screen.height); }
+
+/// A screen point, measured from the centre of the square.
+inline Vec2 in_booth(Vec2 pixel) { return pixel - Vec2(screen_width() / 2, screen_height() - screen_width() / 2); }
+
+/// Confines cameras to the square. Each is optional.
+class InitPhotoBooCamereRect final : public Component {
+ public:
+  Ref<Camera> _3DCamera, _UICamera, backgroundCamera, PoseCamera;
+
+ private:
+  void start() override {
+    const float share = screen_width() / screen_height();
+    for (const Ref<Camera>& camera : {_3DCamera, _UICamera, backgroundCamera, PoseCamera}) {
+      if (camera) camera->viewport = {0, 1 - share, 1, share};
+    }
+  }
+};
+
+}  // namespace Zandory::PhotoBooth
