@@ -5,7 +5,7 @@
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/display.h"
-#include "scenes/photobooth/sticker.h"
+#include "scenes/photobooth/render_need_texture.h"
 #include "support/golden.h"
 #include "support/host_test.h"
 
@@ -364,6 +364,18 @@ TEST_F(PhotoBoothTest, UnusableEntriesOfABoothFileAreLeftOut) {
 
   const Image expected = render("1", write("sound.json", sound.dump()));
   EXPECT_LT(difference(render("1", write("damaged.json", damaged.dump())), expected), 0.001f);
+}
+
+TEST_F(PhotoBoothTest, TheScreenGrabTakesTheSquareAtItsOffset) {
+  open_booth(false);
+  Object& copy = world().find<RenderNeedTexture>()->PhotoBoothTemplate->instantiate();
+  RenderPhotoBoothTexture& cameras = *copy.first_below<RenderPhotoBoothTexture>();
+  cameras.prepare("1");
+  cameras.TextureSavePath = path("grab.png");
+  cameras.Offset = 1 - static_cast<float>(options.width) / static_cast<float>(options.height);
+  cameras.run(cameras.GetPhotoImage());
+  phone->frame();
+  EXPECT_TRUE(thumbnail(decode_image(read_file(path("grab.png")))).rgba == thumbnail(display().read()).rgba);
 }
 
 TEST_F(PhotoBoothTest, NeitherStopsAtAnyFrameNorManyRendersLeaveAnythingBehind) {

@@ -1,6 +1,7 @@
 #include "scenes/photobooth/render_photo_booth_texture.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "framework/file_utility.h"
 #include "platform/core/log.h"
@@ -103,7 +104,7 @@ Routine RenderPhotoBoothTexture::GetPhotoImage() {
 
   const Image screen = display().read();
   const int side = screen.size.width;
-  const int bottom = static_cast<int>(Offset * screen_height());
+  const int bottom = static_cast<int>(std::lround(Offset * screen_height()));
   Image grab({side, side}, black);
   for (int y = std::max(0, -bottom); y < std::min(side, screen.size.height - bottom); ++y) {
     for (int x = 0; x < side; ++x) grab.set_pixel(x, y, screen.pixel(x, bottom + y));
