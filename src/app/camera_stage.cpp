@@ -29,15 +29,18 @@ CameraStage add_camera_stage(Object& object, float depth) {
   camera.is_main = true;
   camera.near_clip = depth / 1000;
   camera.far_clip = depth;
+  return {camera, add_camera_picture(object, camera)};
+}
 
-  Canvas& canvas = add_canvas(object.create_child("Background canvas"));
+Picture& add_camera_picture(Object& parent, Camera& camera) {
+  Canvas& canvas = add_canvas(parent.create_child("Background canvas"));
   canvas.camera = camera;
   canvas.keeps_height = true;
-  canvas.plane_distance = 0.95f * depth;
+  canvas.plane_distance = 0.95f * camera.far_clip;
   canvas.order = -1;
   Picture& background = add_picture(canvas.object(), "Background", Placement::centered({1080, 1920}), white);
   background.object().set_active(false);
-  return {camera, background};
+  return background;
 }
 
 void add_tracking_worker() { Object::create("FaceTrackingWorker").add<FaceTrackingWorker>(); }

@@ -19,6 +19,9 @@ struct CameraStage {
 /// The camera goes on `object`, and sees as far as `depth`: 10000 for heads that the tracker places, in millimetres.
 CameraStage add_camera_stage(Object& object, float depth = 10000);
 
+/// Only the picture, below `parent`, for a camera that exists.
+Picture& add_camera_picture(Object& parent, Camera& camera);
+
 /// For a scene that tracks faces.
 void add_tracking_worker();
 RenderToModel& add_live_camera(Object& object, const CameraStage& stage);

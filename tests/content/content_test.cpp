@@ -33,6 +33,7 @@ TEST_F(StarterContent, EveryBundleLoadsAndHasANameOfItsOwn) {
   for (const fs::path& file : fs::recursive_directory_iterator(Host::content_folder())) {
     if (!is_bundle(file)) continue;
     EXPECT_TRUE(Bundle::open(file)) << file;
+    if (file.string().find("/catalogue/") != std::string::npos) continue;  // Copies, which get new names when fetched.
     EXPECT_TRUE(names.insert(file.filename()).second) << file;
   }
   EXPECT_THAT(names, testing::Contains("female.glb"));

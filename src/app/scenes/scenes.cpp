@@ -13,6 +13,11 @@ void add_scenes() {
   scenes().add("FriendGreet", friend_greet_scene);
   scenes().add("Face Avatar", face_avatar_scene);
   scenes().add("Photo Avatar", photo_avatar_scene);
+  for (const char* name :
+       {Home::SCENE_AR_SINGLE, Home::SCENE_AR_SINGLE_ARKIT, Home::SCENE_AR_MULTI, Home::SCENE_AR_MULTI_ARKIT}) {
+    scenes().add(name, ar_scene);
+  }
+  for (const char* name : {Home::SCENE_TEST_AR_SINGLE, Home::SCENE_TEST_AR_MULTI}) scenes().add(name, test_ar_scene);
 }
 
 }  // namespace Zandory

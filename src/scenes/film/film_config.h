@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "avatar/character_data.h"
+#include "avatar/records.h"
 
 namespace Zandory {
 

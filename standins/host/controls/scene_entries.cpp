@@ -31,7 +31,12 @@ std::span<const SceneEntry> scene_entries() {
 
       // editor
 
-      // AR
+      {"AR Kundan Single", ar_controls},
+      {"ARCameraSingle", ar_controls},
+      {"AR Kudan Double", ar_controls},
+      {"ARCameraDouble", ar_controls},
+      {"Test AR Single", ar_controls},
+      {"Test AR Multiple", ar_controls},
 
       {"Home", plain_controls},
 

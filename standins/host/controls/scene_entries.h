@@ -18,7 +18,7 @@ MakeControls friend_greet_controls;
 
 // editor
 
-// AR
+std::unique_ptr<Controls> ar_controls(Phone& phone, std::string scene);
 
 /// For a scene that has no controls and never reports an avatar.
 MakeControls plain_controls;

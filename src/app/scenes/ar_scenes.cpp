@@ -1,0 +1,194 @@
+#include "app/camera_stage.h"
+#include "app/scenes/scenes.h"
+#include "app/stage.h"
+#include "app/ui_kit.h"
+#include "assets/manifest/asset_loader.h"
+#include "avatar/animation/animation_player.h"
+#include "avatar/character_spawner.h"
+#include "avatar/profile/dictionary.h"
+#include "avatar/profile/dressers.h"
+#include "platform/render/collider.h"
+#include "platform/storage/settings.h"
+#include "scenes/ar/ar_adapter.h"
+#include "scenes/ar/character_controllers.h"
+#include "scenes/ar/face_ar.h"
+#include "scenes/ar/image_taker.h"
+#include "scenes/ar/photo_taker.h"
+#include "scenes/ar/replay_cam.h"
+#include "scenes/ar/room_camera.h"
+#include "scenes/ar/scenario_player.h"
+#include "scenes/ar/ui_root.h"
+#include "shell/help.h"
+#include "shell/home.h"
+#include "tracking/cameras/render_to_model.h"
+#include "tracking/face_tracking_worker.h"
+
+namespace Zandory {
+namespace {
+
+using Characters::Character;
+
+constexpr Vec3 standing_place{0, -0.9f, 4};
+
+/// On the object that the avatar stands on in the dance mode. Makes and dresses the user's avatar, and opens that mode.
+class DanceFloor final : public Component {
+ public:
+  /// Whether the avatar plays the default scenario, rather than stand and breathe.
+  bool dances = false;
+
+  void open() {
+    object().set_active(true);
+    open_ = true;
+    welcome();
+  }
+
+  void close() {
+    open_ = false;
+    object().set_active(false);
+  }
+
+ private:
+  void start() override {
+    close();
+    if (Help::JsonSelfCheck().empty()) {
+      settings().set(Help::IS_FORM_SEX, "1");  // A user without a profile is dressed in the default.
+    } else {
+      Help::UpdateSelfJson();
+    }
+    const Ref<Character> user = Characters::CharacterSpawner::instance().CreateUser();
+    user->SetLocalPosition(Characters::out_of_sight);
+    AR::ScenarioPlayer& player = AR::ScenarioPlayer::instance();
+    player._character = user;
+    player.mBoxColliderObj = user->characterCenter;
+    player.mBoxsize = user->characterCenter->get<BoxCollider>()->size;
+    user->object().get<InitAssembleCharacter>()->StartAssembleSelfCharacter({this, [this] { dressed(); }});
+  }
+
+  void dressed() {
+    Character::user()->animationPlayer->PlayDefaultBreathAnim();
+    if (open_) welcome();
+  }
+
+  void welcome() {
+    const Ref<Character> user = Character::user();
+    if (!user || !user->ready) return;
+    user->object().set_parent(object());
+    user->transform().set_local(Vec3(0));
+    user->SetActive(true);
+    if (dances) {
+      AR::ScenarioPlayer::instance().PlayDefault();
+    } else {
+      user->animationPlayer->PlayDefaultBreathAnim();
+    }
+    Home::instance().ShowCurrentSceneSuccess();
+  }
+
+  bool open_ = false;
+};
+
+/// Keeps the floor open for as long as the dance mode lasts.
+class DanceMode final : public Component {
+ public:
+  Ref<DanceFloor> floor;
+
+ private:
+  void start() override { floor->open(); }
+  void on_destroy() override {
+    if (floor) floor->close();
+  }
+};
+
+/// A camera that sees only its own canvases.
+Camera& add_canvas_camera(std::string name, int order) {
+  Object& object = Object::create(std::move(name));
+  object.transform.local_position = -Characters::out_of_sight;
+  Camera& camera = object.add<Camera>();
+  camera.order = order;
+  camera.mask = LayerMask::of(layer_named("UI"));
+  if (order > 0) camera.background = std::nullopt;
+  return camera;
+}
+
+Object& add_watermark(Camera& camera) {
+  camera.object().layer = layer_named("UI");
+  Canvas& canvas = add_canvas(camera.object().create_child("Watermark canvas"));
+  canvas.camera = camera;
+  const Placement corner = Placement::at({1, 0}, {-44, 56}, {270, 84});
+  Object& mark = add_picture(canvas.object(), "WaterMark", corner, Theme::shade, fully_round).object();
+  add_label(mark, "Name", Placement::filling(), "Zandory", 48, white);
+  mark.set_active(false);
+  return mark;
+}
+
+void add_screen() {
+  Object& screen = Object::create("UIRoot");
+  add_canvas(screen);
+  auto& root = screen.add<UI::AR::UIRoot>();
+  add_round_button(screen, "Back", Placement::at({0, 1}, {40, -60}, {112, 112}), Glyph::back)
+      .clicked.connect(root, [&root] { root.OnBack(); });
+}
+
+void add_modes(AR::ScenarioPlayer& player, Camera& backdrop, DanceFloor& floor) {
+  const auto add_picture_below = [&backdrop](Object& root) -> Picture& {
+    Object& holder = root.create_child("Camera picture");
+    holder.layer = layer_named("UI");
+    return add_camera_picture(holder, backdrop);
+  };
+  player.mARDancePre = make_template("Dance mode", [=, &floor](Object& root) {
+    root.add<AR::RoomCamera>().RawImg_BackGroud = add_picture_below(root);
+    root.add<DanceMode>().floor = floor;
+  });
+  player.mFaceARPre = make_template("Face mode", [=, &backdrop](Object& root) {
+    root.transform.local_position = standing_place;
+    root.add<FaceARCharactor>();
+    FaceARMoveRotateScale& fingers = root.add<FaceARMoveRotateScale>();
+    fingers.myCamera = Camera::main();
+    fingers.characterRoot = root;
+    add_live_camera(root.create_child("RenderToModel"), {backdrop, add_picture_below(root)}).ifTrackPos = false;
+    if (!FaceTrackingWorker::instance()) add_tracking_worker();
+  });
+}
+
+DanceFloor& add_ar_scene() {
+  Camera& backdrop = add_canvas_camera("Backdrop camera", -1);
+  Camera& overlay = add_canvas_camera("Watermark camera", 1);
+  Camera& camera = Object::create("Main Camera").add<Camera>();
+  camera.is_main = true;
+  camera.field_of_view = fitted_field_of_view(36);
+  camera.background = std::nullopt;
+  camera.object().add<AR::ARDebugAdapter>();
+
+  Object& root = Object::create("Character Root");
+  root.transform.set_local(standing_place, {0, 180, 0});
+  root.add<AR::CharacterController>();
+  add_ground_shadow(root);
+  DanceFloor& floor = root.add<DanceFloor>();
+
+  Object& watermark = add_watermark(overlay);
+  Object::create("PhotoTaker").add<UI::AR::PhotoTaker>().watermark = watermark;
+  Object::create("ImageTaker").add<ImageTaker>();
+  ARReplayCam& recorder = Object::create("ARReplayCam").add<ARReplayCam>();
+  recorder.cameras = {backdrop, camera, overlay};
+  recorder.logo = watermark;
+  recorder.microphoneSource = recorder.object().add<AudioSource>();
+  recorder.microphoneSource->mute = true;
+
+  AR::ScenarioPlayer& player = Object::create("ScenarioPlayer").add<AR::ScenarioPlayer>();
+  player.mDefaultScenarioAssetID = "assets/scenario/dance_disco";
+  player.mARReplayCam = recorder;
+  add_modes(player, backdrop, floor);
+  player.UseARDanceNow();
+  add_screen();
+  return floor;
+}
+
+}  // namespace
+
+void ar_scene() { add_ar_scene(); }
+
+void test_ar_scene() {
+  CommonUtils::AssetManagement::AssetLoader::instance().Init();
+  add_ar_scene().dances = true;
+}
+
+}  // namespace Zandory
