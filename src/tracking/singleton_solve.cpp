@@ -32,9 +32,8 @@ class Singleton::Solver {
     const cv::Matx33d camMatrix(camera.data());
     const cv::Vec4d distCoeffs;
     if (!has_guess_) {
-      // The iterative method cannot begin from nothing with fewer than six points.
-      const int method = imagePoints.size() < 6 ? cv::SOLVEPNP_SQPNP : cv::SOLVEPNP_ITERATIVE;
-      cv::solvePnP(objectPoints, imagePoints, camMatrix, distCoeffs, rvec, tvec, false, method);
+      // Begun from nothing, the iterative method needs six points, and often takes a small face for one upside down.
+      cv::solvePnP(objectPoints, imagePoints, camMatrix, distCoeffs, rvec, tvec, false, cv::SOLVEPNP_SQPNP);
       has_guess_ = true;
     }
     cv::solvePnP(objectPoints, imagePoints, camMatrix, distCoeffs, rvec, tvec, true, cv::SOLVEPNP_ITERATIVE);
