@@ -7,6 +7,7 @@
 #include "scenes/ar/face_ar.h"
 #include "scenes/ar/image_taker.h"
 #include "scenes/ar/replay_cam.h"
+#include "scenes/ar/scenario_grid.h"
 #include "scenes/ar/scenario_player.h"
 #include "support/host_test.h"
 #include "support/near.h"
@@ -100,6 +101,26 @@ TEST_F(ArScene, FingersTurnAndScaleTheAvatarWithinTheLimitsOfEachMode) {
   EXPECT_FLOAT_EQ(root.local_scale.x, 2);
   phone->pinch(middle, 340, 10);
   EXPECT_FLOAT_EQ(root.local_scale.x, 0.1f);
+}
+
+TEST_F(ArScene, TheDrawerBlocksGesturesAndOnlyTheLastOfQuickPicksIsPlayed) {
+  new_calls();
+  phone->tap({32, 38});
+  phone->pinch({180, 400}, 100, 200);
+  EXPECT_EQ(AR::CharacterController::instance().transform().local_scale.x, 1);
+
+  UI::AR::ScenarioGrid& grid = *world().find<UI::AR::ScenarioGrid>();
+  grid.add_icons({"thumbnails/first", "thumbnails/second", "thumbnails/third"});
+  const std::vector<Ref<Toggle>> toggles = grid.object().all_below<Toggle>();
+  for (const Ref<Toggle>& toggle : toggles) {
+    toggle->set_on(true);
+    phone->frames(10);
+  }
+  phone->frames(3);
+  toggles.back()->set_on(false);
+  grid.Hide();
+  EXPECT_THAT(new_calls(), ElementsAre("_hideRecordBtn()", "_orvelScenarioName(first)", "_orvelScenarioName(third)",
+                                       "_orvelScenarioName(dance_disco)", "_showRecordBtn()"));
 }
 
 TEST_F(ArScene, APlaneControllerMovesItsObjectOnlyOntoThePlane) {

@@ -16,6 +16,7 @@
 #include "scenes/ar/photo_taker.h"
 #include "scenes/ar/replay_cam.h"
 #include "scenes/ar/room_camera.h"
+#include "scenes/ar/scenario_grid.h"
 #include "scenes/ar/scenario_player.h"
 #include "scenes/ar/ui_root.h"
 #include "shell/help.h"
@@ -120,12 +121,71 @@ Object& add_watermark(Camera& camera) {
   return mark;
 }
 
-void add_screen() {
+void build_thumbnail(Object& root) {
+  root.add<Panel>(Placement::centered({220, 220}));
+  Picture& card = root.add<Picture>();
+  card.color = Theme::card;
+  card.corner_radius = 36;
+  as_control<Toggle>(card).mark = add_icon(root, "Mark", Placement::filling(), Glyph::ring, Theme::accent).object();
+
+  auto& thumbnail = root.add<UI::AR::ScenarioToggle>();
+  thumbnail.rawImage = add_picture(root, "Picture", Placement::filling(20, 20, 20, 20), white);
+  thumbnail.iconDownloadingImage = add_spinner(root, "Waiting", Placement::centered({70, 70}));
+  Picture& download = add_picture(root, "Download", Placement::filling(), transparent);
+  thumbnail.downloadButton = as_control<Button>(download);
+  thumbnail.downloadButton->clicked.connect(thumbnail, [&thumbnail] { thumbnail.OnClick(); });
+  thumbnail.statusImage =
+      add_icon(download.object(), "Status", Placement::at({1, 0}, {-8, 8}, {60, 60}), Glyph::download, Theme::muted);
+  add_picture(thumbnail.statusImage->object(), "Progress", Placement::filling(), Theme::accent, fully_round).fill_from =
+      Picture::Fill::radial;
+  thumbnail.downloadingSpriteBG = thumbnail.downloadingSprite = icon(Glyph::ring);
+  thumbnail.retrySprite = icon(Glyph::retry);
+}
+
+/// A drawer that lies below the screen's edge until its button is pressed.
+void add_scenario_drawer(Object& screen, bool for_two) {
+  constexpr float height = 620;
+  Button& opener = add_round_button(screen, "Scenarios", Placement::at({0, 0}, {40, 56}, {112, 112}), Glyph::music);
+  Picture& sheet = add_picture(screen, "Drawer", Placement::bottom(height + 48, -height - 48), white, 48);
+  sheet.takes_touches = true;
+  Object& drawer = sheet.object();
+  drawer.add<Animation>();
+  add_label(drawer, "Title", Placement::top(130), "Dances", 46);
+  Button& closer =
+      add_round_button(drawer, "Close", Placement::at({1, 1}, {-30, -22}, {86, 86}), Glyph::close, Theme::card);
+
+  ScrollView& scroll = add_scroll_view(drawer, "Scroll", Placement::filling(40, 48, 40, 130));
+  scroll.content = add_panel(scroll.object(), "Grid", Placement::top(0));
+  Object& content = scroll.content->object();
+  content.add<ToggleGroup>().allows_none = true;
+  GridLayout& layout = content.add<GridLayout>();
+  layout.cell = {220, 220};
+  layout.spacing = {40, 40};
+
+  const auto slide = [](const char* name, float from, float to) {
+    const auto clip = std::make_shared<Clip>();
+    clip->name = name;
+    clip->length = 0.2f;
+    clip->tracks = {{"Drawer", Track::Property::position, {0, clip->length}, {0, from, 0, 0, to, 0}}};
+    return clip;
+  };
+  UI::AR::ScenarioGrid& grid = for_two ? content.add<UI::AR::MultiScenarioGrid>() : content.add<UI::AR::ScenarioGrid>();
+  grid.toggleTemplate = make_template("Scenario", build_thumbnail);
+  grid.mShowClip = slide("Show", 0, height);
+  grid.mHideClip = slide("Hide", height, 0);
+  grid.mHideImmediateClip = slide("Hidden", 0, 0);
+  grid.showPanel = opener;
+  opener.clicked.connect(grid, [&grid] { grid.Show(); });
+  closer.clicked.connect(grid, [&grid] { grid.Hide(); });
+}
+
+void add_screen(bool for_two) {
   Object& screen = Object::create("UIRoot");
   add_canvas(screen);
   auto& root = screen.add<UI::AR::UIRoot>();
   add_round_button(screen, "Back", Placement::at({0, 1}, {40, -60}, {112, 112}), Glyph::back)
       .clicked.connect(root, [&root] { root.OnBack(); });
+  add_scenario_drawer(screen, for_two);
 }
 
 void add_modes(AR::ScenarioPlayer& player, Camera& backdrop, DanceFloor& floor) {
@@ -149,7 +209,7 @@ void add_modes(AR::ScenarioPlayer& player, Camera& backdrop, DanceFloor& floor) 
   });
 }
 
-DanceFloor& add_ar_scene() {
+DanceFloor& add_ar_scene(bool for_two) {
   Camera& backdrop = add_canvas_camera("Backdrop camera", -1);
   Camera& overlay = add_canvas_camera("Watermark camera", 1);
   Camera& camera = Object::create("Main Camera").add<Camera>();
@@ -178,17 +238,17 @@ DanceFloor& add_ar_scene() {
   player.mARReplayCam = recorder;
   add_modes(player, backdrop, floor);
   player.UseARDanceNow();
-  add_screen();
+  add_screen(for_two);
   return floor;
 }
 
 }  // namespace
 
-void ar_scene() { add_ar_scene(); }
+void ar_scene(bool for_two) { add_ar_scene(for_two); }
 
-void test_ar_scene() {
+void test_ar_scene(bool for_two) {
   CommonUtils::AssetManagement::AssetLoader::instance().Init();
-  add_ar_scene().dances = true;
+  add_ar_scene(for_two).dances = true;
 }
 
 }  // namespace Zandory

@@ -13,11 +13,12 @@ void add_scenes() {
   scenes().add("FriendGreet", friend_greet_scene);
   scenes().add("Face Avatar", face_avatar_scene);
   scenes().add("Photo Avatar", photo_avatar_scene);
-  for (const char* name :
-       {Home::SCENE_AR_SINGLE, Home::SCENE_AR_SINGLE_ARKIT, Home::SCENE_AR_MULTI, Home::SCENE_AR_MULTI_ARKIT}) {
-    scenes().add(name, ar_scene);
-  }
-  for (const char* name : {Home::SCENE_TEST_AR_SINGLE, Home::SCENE_TEST_AR_MULTI}) scenes().add(name, test_ar_scene);
+  scenes().add(Home::SCENE_AR_SINGLE, [] { ar_scene(false); });
+  scenes().add(Home::SCENE_AR_SINGLE_ARKIT, [] { ar_scene(false); });
+  scenes().add(Home::SCENE_AR_MULTI, [] { ar_scene(true); });
+  scenes().add(Home::SCENE_AR_MULTI_ARKIT, [] { ar_scene(true); });
+  scenes().add(Home::SCENE_TEST_AR_SINGLE, [] { test_ar_scene(false); });
+  scenes().add(Home::SCENE_TEST_AR_MULTI, [] { test_ar_scene(true); });
 }
 
 }  // namespace Zandory

@@ -15,7 +15,7 @@ void photo_booth_scene();
 void friend_greet_scene();
 void face_avatar_scene();
 void photo_avatar_scene();
-void ar_scene();
-void test_ar_scene();
+void ar_scene(bool for_two);
+void test_ar_scene(bool for_two);
 
 }  // namespace Zandory
