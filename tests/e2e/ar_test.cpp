@@ -130,9 +130,9 @@ TEST_F(ArScene, APlaneControllerMovesItsObjectOnlyOntoThePlane) {
   auto& controller = Object::create("Root").add<AR::VuforiaCharacterController>();
   controller.ARCamera = Camera::main();
   phone->frames(1);
-  phone->tap({40, 600});
+  phone->tap({120, 600});
   EXPECT_EQ(controller.transform().position(), Vec3(0));
-  phone->tap({40, 20});
+  phone->tap({120, 20});
   EXPECT_NEAR(controller.transform().position().y, -1, 1e-3);
 }
 

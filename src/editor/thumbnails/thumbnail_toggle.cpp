@@ -64,10 +64,7 @@ void ThumbnailToggle::SetUpToggle() {
   toggle = object().get<Toggle>();
   if (toggle->on()) selectedToggle() = this;
   toggle->changed.disconnect(this);
-  toggle->changed.connect(this, [this](bool on) {
-    if (on) selectedToggle() = this;
-    OnValueChanged(on);
-  });
+  toggle->changed.connect(this, [this](bool on) { OnValueChanged(on); });
 }
 
 void ThumbnailToggle::show_selection() {
