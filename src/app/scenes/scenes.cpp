@@ -10,6 +10,9 @@ void add_scenes() {
   scenes().add(Home::SCENE_HOME, home_scene);
   scenes().add("Avatar Setup", avatar_setup_scene);
   scenes().add("Photo Booth", photo_booth_scene);
+  scenes().add(Home::SCENE_SEX_SEL, sex_selection_scene);
+  scenes().add(Home::SCENE_CHAR_SETUP, character_setup_scene);
+  scenes().add("Profile", profile_scene);
   scenes().add("FriendGreet", friend_greet_scene);
   scenes().add("Face Avatar", face_avatar_scene);
   scenes().add("Photo Avatar", photo_avatar_scene);

@@ -29,7 +29,9 @@ std::span<const SceneEntry> scene_entries() {
 
       {"FriendGreet", friend_greet_controls},
 
-      // editor
+      {"Sex Selection", editor_controls},
+      {"Character Setup", editor_controls},
+      {"Profile", profile_controls},
 
       {"AR Kundan Single", ar_controls},
       {"ARCameraSingle", ar_controls},

@@ -16,7 +16,9 @@ MakeControls photo_booth_controls;
 
 MakeControls friend_greet_controls;
 
-// editor
+MakeControls editor_controls;
+/// Beside the editor's.
+MakeControls profile_controls;
 
 std::unique_ptr<Controls> ar_controls(Phone& phone, std::string scene);
 

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "serve/catalogue.h"
+
 namespace Zandory::Host {
 
 namespace fs = std::filesystem;
@@ -32,6 +34,30 @@ void install_built_in_items(const fs::path& bundle_folder) {
     const std::string name = item.at("name");
     fs::copy(items / name, bundle_folder / name, fs::copy_options::recursive | fs::copy_options::update_existing);
   }
+}
+
+void write_other_users_profile(const fs::path& file, const std::string& server_url, int user) {
+  const std::string sex = user % 2 == 1 ? "male" : "female";
+  const Server::Catalogue catalogue(content_folder() / "catalogue", sex, server_url);
+  const auto pick = [user](const Server::Json& list) { return list.at((user + 1) / 2 % list.size()); };
+  const auto color_text = [](const Server::Json& color) {
+    std::string text = "RGBA(";
+    for (const char* channel : {"r", "g", "b"}) text += std::to_string(color.at(channel).get<int>() / 255.0) + ",";
+    return text + "1)";
+  };
+
+  Server::Json profile;
+  for (const std::string type : {"head", "haircut", "eyebrow", "eyeball", "mouth", "eyeshape", "suit"}) {
+    Server::Json page = catalogue.page(type);
+    std::erase_if(page["info"].get_ref<Server::Json::array_t&>(),
+                  [](const auto& entry) { return entry["download_url_all"] == ""; });
+    const Server::Json item = pick(page["info"]);
+    profile[sex + type] = item.value("download_url_all", "") + "," + item.value("res_name", "");
+    if (!page["color"].empty()) profile[sex + type + "color"] = color_text(pick(page["color"]));
+  }
+  const Server::Json skins = catalogue.page("skincolor").at("info");
+  profile[sex + "skincolor"] = color_text(skins.at(3 * user % skins.size()));
+  std::ofstream(file) << profile;
 }
 
 std::unique_ptr<Server::ContentServer> serve_catalogue(const fs::path& port_file) {

@@ -19,6 +19,9 @@ bool is_male(const std::filesystem::path& avatar);
 /// Puts the built-in items into the app's bundle folder, as an app does when it is installed or updated.
 void install_built_in_items(const std::filesystem::path& bundle_folder);
 
+/// Writes the dictionary profile of a made-up user, who wears items of the server's catalogue. Odd ones are male.
+void write_other_users_profile(const std::filesystem::path& file, const std::string& server_url, int user);
+
 /// A server for the catalogue. Profiles and caches hold its URLs, so it listens where `port_file` says it did last
 /// time, if it can.
 std::unique_ptr<Server::ContentServer> serve_catalogue(const std::filesystem::path& port_file);

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "app/avatars/avatars.h"
+#include "assets/bundle_names.h"
 #include "avatar/profile/dictionary.h"
 #include "avatar/profile/dressing.h"
 #include "phone/content.h"
@@ -92,6 +93,8 @@ class Model {
   Object& figure_;
 };
 
+fs::path packaged_icons() { return Host::content_folder() / "packaged/icons"; }
+
 void photograph_pages(Host::Phone& phone, Sex sex, const JsonValue& pages, const fs::path& catalogue) {
   Model model(phone, sex);
   for (const auto& [name, page] : pages.items()) {
@@ -99,7 +102,11 @@ void photograph_pages(Host::Phone& phone, Sex sex, const JsonValue& pages, const
     for (const JsonValue& item : page.at("items")) {
       if (!item.contains("file")) continue;
       model.wear(type, item.at("name"));
-      replace_file(catalogue / text_form(item.at("icon")), encode_png(model.photograph(setups.at(name))));
+      const Bytes icon = encode_png(model.photograph(setups.at(name)));
+      replace_file(catalogue / text_form(item.at("icon")), icon);
+      // The editor shows a page's built-in item without asking the server.
+      if (Help::is_built_in(text_form(item.at("name"))))
+        replace_file(packaged_icons() / (Help::item_key(sex, type) + ".png"), icon);
     }
     if (type != AssetType::skincolor) model.wear_default(type);
   }
@@ -120,6 +127,7 @@ bool photograph_catalogue(const fs::path& scratch) {
   phone.start();
 
   fs::create_directories(catalogue / "icons");
+  fs::create_directories(packaged_icons());
   const JsonValue sexes = parse_json(text_of(read_file(catalogue / "catalogue.json")));
   for (const Sex sex : {Sex::female, Sex::male}) photograph_pages(phone, sex, sexes.at(name_of(sex)), catalogue);
   replace_file(catalogue / "icons/label.png",

@@ -1,0 +1,211 @@
+#include "app/editor/editor_kit.h"
+#include "app/scenes/scenes.h"
+#include "app/stage.h"
+#include "avatar/profile/dictionary.h"
+#include "editor/catalogue/feature_page.h"
+#include "editor/catalogue/suit_page.h"
+#include "editor/catalogue/tab_bars.h"
+#include "editor/colors/skin_palette.h"
+#include "editor/rotaters.h"
+#include "editor/small_components.h"
+#include "editor/thumbnails/mixed_layout_group.h"
+#include "editor/top_bar.h"
+#include "platform/storage/settings.h"
+
+namespace Zandory {
+
+using namespace UI;
+using namespace UI::Setup;
+
+namespace {
+
+/// Of the screen's height.
+constexpr float sheet_share = 0.45f;
+constexpr float sheet_radius = 56;
+constexpr float header_height = 136;
+constexpr float color_bar_height = 156;
+
+struct Tab {
+  AssetType type;
+  const char* caption;
+};
+
+constexpr Tab tabs[] = {
+    {AssetType::haircut, "Hair"},   {AssetType::skincolor, "Skin"}, {AssetType::head, "Face"},
+    {AssetType::eyeshape, "Eyes"},  {AssetType::eyeball, "Iris"},   {AssetType::eyebrow, "Brows"},
+    {AssetType::eyelash, "Lashes"}, {AssetType::mouth, "Lips"},     {AssetType::beard, "Beard"},
+    {AssetType::glass, "Glasses"},
+};
+
+/// One of the editor's two pages: the avatar and the buttons above, and a sheet with a header and a list below.
+struct Sheet {
+  Sheet(std::string name, TopBar& bar, Object& anchor, std::string ok_caption);
+
+  /// What the list scrolls.
+  Object& add_content(std::string name, Vec2 spacing, float room_below) const;
+  void connect(ServerList& page) const;
+  void connect(CataloguePage& page, IconGrid& grid, const std::shared_ptr<Template>& item) const;
+
+  Object& root;
+  Ref<Object> panel, header, contents, loading, retry, mask;
+  Ref<ScrollView> list;
+};
+
+Sheet::Sheet(std::string name, TopBar& bar, Object& anchor, std::string ok_caption)
+    : root(Object::create(std::move(name))) {
+  add_canvas(root);
+  add_turning_area<CharacterRotater>(root, Placement::filling()).rootCharacter = anchor;
+  add_back_button(root).clicked.connect(bar, [&bar] { bar.OnBack(); });
+  add_pill_button(root, "OK", Placement::at({1, 1}, {-page_margin, -68}, {216, 100}), std::move(ok_caption))
+      .clicked.connect(bar, [&bar] { bar.OnOK(); });
+
+  panel = add_panel(root, "Sheet", {{0, 0}, {1, sheet_share}, Vec2(0.5f), Vec2(0), Vec2(0)}).object();
+  add_picture(*panel, "Paper", Placement::filling(0, -sheet_radius), white, sheet_radius).takes_touches = true;
+  header = add_panel(*panel, "Header", Placement::top(header_height)).object();
+  list = add_scroll_view(*panel, "List", Placement::filling(0, 0, 0, header_height));
+  contents = add_panel(list->object(), "Pages", Placement::filling()).object();
+
+  // Holds off a second choice until the first is on the avatar. Drags still reach the list.
+  Picture& cover = add_picture(list->object(), "Mask", Placement::filling(), transparent);
+  cover.takes_touches = true;
+  mask = cover.object();
+  mask->add<HideSelf>();
+
+  loading = add_spinner(list->object(), "Loading", Placement::centered(Vec2(96), {0, 60})).object();
+  retry = add_panel(list->object(), "Offline", Placement::centered({900, 330}, {0, 30})).object();
+  add_label(*retry, "Title", Placement::top(70), "You are offline", 48);
+  add_label(*retry, "Hint", Placement::top(60, 76), "Check your network to see these styles.", 34, Theme::muted);
+  add_pill_button(*retry, "Retry", Placement::at({0.5f, 0}, {0, 30}, {340, 100}), "Try again")
+      .clicked.connect(bar, [&bar] { bar.ClickRetry(); });
+  for (const Ref<Object>& mark : {mask, loading, retry}) mark->set_active(false);
+}
+
+Object& Sheet::add_content(std::string name, Vec2 spacing, float room_below) const {
+  Object& content = add_panel(*contents, std::move(name), Placement::top(0)).object();
+  content.add<ToggleGroup>();
+  auto& layout = content.add<MixedLayoutGroup>();
+  layout.spacing = spacing;
+  layout.padding = {page_margin, page_margin, 6, room_below};
+  return content;
+}
+
+void Sheet::connect(ServerList& page) const {
+  page.ReqestLoadingObject = loading;
+  page.TapTORetryBtObj = retry;
+}
+
+void Sheet::connect(CataloguePage& page, IconGrid& grid, const std::shared_ptr<Template>& item) const {
+  connect(page);
+  page.MaskUiObject = mask;
+  page.ToggleItemObj = grid.toggleTemplate = item;
+  page.LabelItemObj = heading_template();
+  page.female_defaultIcon = built_in_icon(Sex::female, page.assetType);
+  page.male_defaultIcon = built_in_icon(Sex::male, page.assetType);
+}
+
+/// The content of a view that scrolls sideways.
+Object& add_row(Object& parent, std::string name, const Placement& place, float spacing, float padding) {
+  ScrollView& view = add_scroll_view(parent, std::move(name), place, true);
+  view.content = add_panel(view.object(), "Row", {{0, 0}, {0, 1}, {0, 0.5f}, Vec2(0), Vec2(0)});
+  Object& row = view.content->object();
+  row.add<ToggleGroup>();
+  auto& layout = row.add<RowLayout>();
+  layout.spacing = spacing;
+  layout.padding = padding;
+  return row;
+}
+
+Object& add_color_panel(Object& sheet) {
+  Object& panel = add_panel(sheet, "Colours", Placement::bottom(color_bar_height)).object();
+  Object& background = add_picture(panel, "Background", Placement::filling(), white).object();
+  background.get<Picture>()->takes_touches = true;
+  add_picture(background, "Rule", Placement::top(3), Theme::card);
+  auto& grid = add_row(panel, "Swatches", Placement::filling(28, 0, 28, 0), 14, 7).add<FeatureItemColorGrid>();
+  grid.colorToggleTemplate = part_swatch_template();
+  grid.background = background;
+  return panel;
+}
+
+Object& add_skin_page(const Sheet& sheet, Object& tab, Object& colors) {
+  Object& content = sheet.add_content("skincolor", {80, 24}, page_margin);
+  auto& palette = content.add<SkinColorItemGrid>();
+  sheet.connect(palette);
+  palette.colorToggleTemplate = skin_swatch_template();
+  palette.scroll = sheet.list;
+  palette.colorSelectionPanelObj = colors;
+  palette.downloadingWindowBlocker = sheet.root.create_child("Download blocker");
+  tab.add<SkinColorToggle>().grid = palette;
+  return content;
+}
+
+Object& add_part_page(const Sheet& sheet, Object& tab, Object& colors, AssetType type) {
+  Object& content = sheet.add_content(name_of(type), Vec2(tile_gap), color_bar_height + tile_gap);
+  auto& grid = content.add<FeatureItemGrid>();
+  auto& page = content.add<FeatureItemInit>();
+  auto& toggle = tab.add<FeatureToggle>();
+  toggle.grid = grid;
+  toggle.bodyPart = grid.assetType = page.assetType = type;
+  grid.scroll = page.scroll = sheet.list;
+  page.colorSelectionPanelObj = colors;
+  sheet.connect(page, grid, feature_item_template());
+  return content;
+}
+
+Object& add_feature_selection(TopBar& bar, Object& anchor) {
+  const Sheet sheet("Feature Selection", bar, anchor, is_making_new_avatar() ? "Next" : "Done");
+  Object& colors = add_color_panel(*sheet.panel);
+  // The bar's width counts the tab that is hidden for each sex; the skin's tab takes that room.
+  Object& row = add_row(*sheet.header, "Tabs", Placement::filling(), 38, page_margin);
+  auto& offered = row.add<FeatureGrid>();
+  for (const auto& [type, caption] : tabs) {
+    Toggle& tab = add_pill_toggle(row, caption, Placement::centered({152, 76}), caption);
+    Object& page = type == AssetType::skincolor ? add_skin_page(sheet, tab.object(), colors)
+                                                : add_part_page(sheet, tab.object(), colors, type);
+    tab.group = row.get<ToggleGroup>();
+    tab.set_on(type == tabs[0].type);
+    page.set_active(tab.on());
+    if (type != AssetType::eyelash) offered.maleTypes.push_back(type);
+    if (type != AssetType::beard) offered.femaleTypes.push_back(type);
+  }
+  return sheet.root;
+}
+
+Object& add_clothes_selection(TopBar& bar, Object& anchor) {
+  const Sheet sheet("Clothes Selection", bar, anchor, "Done");
+  add_label(*sheet.header, "Title", Placement::filling(), "Pick an outfit", 44);
+  add_ground_shadow(sheet.root).transform.local_position = anchor.transform.position();
+
+  Object& content = sheet.add_content("suit", Vec2(tile_gap), page_margin);
+  auto& grid = content.add<ClothesSuitGrid>();
+  sheet.connect(content.add<SuitItemInit>(), grid, suit_item_template());
+  sheet.list->content = content.get<Panel>();
+  sheet.root.set_active(false);
+  return sheet.root;
+}
+
+/// The selected sex does not outlast the process, and editing on the wrong figure would save over the user's avatar.
+/// So unless a sex has just been chosen, the stored avatar decides; without one, the defaults are worn.
+void select_avatar_to_edit() {
+  if (settings().text(Help::IS_FORM_SEX) == "1") return;
+  if (Help::JsonSelfCheck().empty()) return settings().set(Help::IS_FORM_SEX, "1");
+  Help::UpdateSelfJson();
+}
+
+}  // namespace
+
+void character_setup_scene() {
+  select_avatar_to_edit();
+
+  // It draws only what the sheet leaves free, and behind the sheet's round corners.
+  constexpr float stage_from = sheet_share - 0.04f;
+  add_stage_camera({0, 1.29f, 0}, 24, Theme::sky, Theme::blush).viewport = {0, stage_from, 1, 1 - stage_from};
+
+  // Before the pages, so that the profile is in the settings store by the time they start.
+  auto& bar = Object::create(TopBar::object_name).add<TopBar>();
+  bar.featureSelectionAnchor = add_figure_anchor(TopBar::feature_anchor_name, {0, 0, 2.4f});
+  bar.clothesSelectionAnchor = add_figure_anchor(TopBar::clothes_anchor_name, {0, 0.51f, 4.9f});
+  bar.featureSelection = add_feature_selection(bar, *bar.featureSelectionAnchor);
+  bar.clothesSelection = add_clothes_selection(bar, *bar.clothesSelectionAnchor);
+}
+
+}  // namespace Zandory
