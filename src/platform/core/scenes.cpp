@@ -6,6 +6,12 @@ namespace Zandory {
 
 void Scenes::add(std::string name, Scene scene) { scenes_.insert_or_assign(std::move(name), std::move(scene)); }
 
+std::vector<std::string> Scenes::names() const {
+  std::vector<std::string> all;
+  for (const auto& [name, scene] : scenes_) all.push_back(name);
+  return all;
+}
+
 void Scenes::load(const std::string& name) {
   if (!check(name)) return;
   const auto& [own_name, scene] = *scenes_.find(name);

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/global.h"
 #include "platform/core/signal.h"
@@ -28,6 +29,7 @@ struct SceneLoad {
 class Scenes {
  public:
   void add(std::string name, Scene scene);
+  std::vector<std::string> names() const;
   bool has(std::string_view name) const { return scenes_.contains(name); }
 
   /// The scene loaded last; "" before the first.

@@ -34,7 +34,6 @@ class ArControls final : public Controls {
       recording_ = false;
       video_ = call.text(0);
     }
-    if (call.function == "_wantToBack") phone.send("Home", "LoadScene", "Home");
   }
 
  private:

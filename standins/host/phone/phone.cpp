@@ -140,6 +140,12 @@ void Phone::gesture(int fingers, int steps, const std::function<Point(int finger
   last_touch_frame_ = bridge.frame;
 }
 
+void Phone::forget_calls() {
+  bridge.calls.clear();
+  first_untold_ = 0;
+  forget_earlier_calls();
+}
+
 void Phone::forget_earlier_calls() {
   first_waitable_ = bridge.calls.size();
   taken_.clear();

@@ -68,6 +68,9 @@ class Phone {
   /// Gives up once both engine time and real time have run on for `seconds`.
   std::optional<Call> wait(const std::string& function, double seconds = 10);
 
+  /// Empties the record of calls, which otherwise grows for as long as the phone runs.
+  void forget_calls();
+
   // Each gesture runs the frames that it takes.
   void tap(Point place);
   void double_tap(Point place);
