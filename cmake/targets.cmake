@@ -19,3 +19,8 @@ function(zandory_use target scope)
     target_link_libraries(${target} ${scope} PkgConfig::${module})
   endforeach()
 endfunction()
+
+# Defines ZANDORY_DEVELOPER, as 0 or 1, in one source file.
+function(zandory_tell_developer source)
+  set_source_files_properties(${source} PROPERTIES COMPILE_DEFINITIONS ZANDORY_DEVELOPER=$<BOOL:${ZANDORY_DEVELOPER}>)
+endfunction()

@@ -1,5 +1,6 @@
 #include "app/scenes/scenes.h"
 
+#include "app/developer/developer_scenes.h"
 #include "platform/core/scenes.h"
 #include "shell/home.h"
 
@@ -22,6 +23,10 @@ void add_scenes() {
   scenes().add(Home::SCENE_AR_MULTI_ARKIT, [] { ar_scene(true); });
   scenes().add(Home::SCENE_TEST_AR_SINGLE, [] { test_ar_scene(false); });
   scenes().add(Home::SCENE_TEST_AR_MULTI, [] { test_ar_scene(true); });
+#if ZANDORY_DEVELOPER
+  add_tracking_demos();
+  scenes().add("Debug", debug_scene);
+#endif
 }
 
 }  // namespace Zandory

@@ -37,7 +37,7 @@ void Display::draw_frame() {
 
 Image Display::read() {
   Image image = screen().read();
-  for (std::size_t alpha = 3; alpha < image.rgba.size(); alpha += 4) image.rgba[alpha] = 255;
+  image.make_opaque();
   return image;
 }
 

@@ -71,6 +71,10 @@ void Image::set_pixel(int x, int y, Color color) {
   for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(std::lround(std::clamp(color[i], 0.0f, 1.0f) * 255));
 }
 
+void Image::make_opaque() {
+  for (std::size_t alpha = 3; alpha < rgba.size(); alpha += 4) rgba[alpha] = 255;
+}
+
 void Image::flip_rows() {
   const std::ptrdiff_t row = std::ptrdiff_t{4} * size.width;
   for (int y = 0; y < size.height / 2; ++y) {

@@ -17,6 +17,7 @@ struct Image {
   Color pixel(int x, int y) const;
   void set_pixel(int x, int y, Color color);
   void flip_rows();
+  void make_opaque();
 
   Size size;
   Bytes rgba;

@@ -67,4 +67,10 @@ void CameraController::log_preview_size() {
   log_info("Preview started with dimensions: {},{}", width, height);
 }
 
+void CameraController::log_preview_texture() const {
+  if (RawImg_BackGroud && RawImg_BackGroud->texture) {
+    log_info("RawImg_BackGroud.TexturePtr= {}", RawImg_BackGroud->texture->native());
+  }
+}
+
 }  // namespace Zandory

@@ -40,6 +40,7 @@ class CameraController : public Component {
   void show_preview() const;
   void hide_preview() const;
   static void log_preview_size();
+  void log_preview_texture() const;
 
  private:
   Quat baseRotation = no_rotation;

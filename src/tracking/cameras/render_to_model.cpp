@@ -58,9 +58,7 @@ Routine RenderToModel::InitCamera() {
   Singleton::GetInstance().bTovikaForPhoto = Singleton::GetInstance().bNotRenderPetrula = false;
   m_tex_created = false;
   log_preview_size();
-  if (RawImg_BackGroud && RawImg_BackGroud->texture) {
-    log_info("RawImg_BackGroud.TexturePtr= {}", RawImg_BackGroud->texture->native());
-  }
+  log_preview_texture();
   fit();
   onSwitchCamera.raise(false);
   FaceTrackingWorker::SetRunningMode(TRK_Mode_TrackFace);

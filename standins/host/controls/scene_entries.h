@@ -22,6 +22,8 @@ MakeControls profile_controls;
 
 std::unique_ptr<Controls> ar_controls(Phone& phone, std::string scene);
 
+MakeControls developer_controls;
+
 /// For a scene that has no controls and never reports an avatar.
 MakeControls plain_controls;
 

@@ -1,0 +1,108 @@
+#include "assets/character_profile.h"
+#include "debug/developer_test.h"
+#include "debug/panels.h"
+#include "debug/readouts.h"
+#include "debug/test_buttons.h"
+#include "platform/device/device.h"
+#include "platform/render/renderer.h"
+#include "shell/home.h"
+
+namespace Zandory {
+namespace {
+
+class DebugScene : public DeveloperTest {
+ protected:
+  DebugScene() {
+    options.verbose = true;
+    start();
+    enter("Debug", "_orvelShowCurrentSceneSuccess");
+  }
+};
+
+TEST_F(DebugScene, EveryPartButtonSendsAChangeThatTheAvatarCanTake) {
+  const auto hair = [] { return Object::find("hair")->get<Renderer>()->mesh(); };
+  const auto first_hair = hair();
+  tap("ChangeHair");
+  EXPECT_NE(hair(), first_hair);
+  for (const UTCharacter::PartButton& part : UTCharacter::part_buttons()) {
+    world().find<UTCharacter>()->press(part);
+    phone->frames(2);
+    EXPECT_TRUE(logged(fmt::format("{{'type': {}, 'name': '{}', path: '", part.type, part.name)));
+    EXPECT_THAT(std::exchange(faults, {}), IsEmpty()) << part.button;
+  }
+  EXPECT_TRUE(logged("gg => HSB(0.392, 0.271, 0.188) HSB(0.33,0.300,0.111)"));
+
+  for (const char* view : {"Feature", "Suit", "Feature"}) {
+    tap("ChangeView");
+    EXPECT_EQ(Home::instance().myhomePlayAnimTag, view);
+  }
+}
+
+TEST_F(DebugScene, ShowsTheRenderedPoseAndTheFrameRate) {
+  tap("OnTestRender");
+  for (int frame = 0; frame < 200 && !world().find<UTQuibRenderTest>()->renderImg->texture; ++frame) phone->frames(1);
+  ASSERT_TRUE(world().find<UTQuibRenderTest>()->renderImg->texture);
+  EXPECT_EQ(world().find<UTQuibRenderTest>()->renderImg->panel().size, Vec2(512));
+  EXPECT_TRUE(is_file(device().folders.persistent + "/2.png"));
+  EXPECT_THAT(text_of(read_file(device().folders.persistent + "/renderJson.json")), HasSubstr("\"renderWidth\": 0"));
+  EXPECT_TRUE(shows("60 FPS") && shows("60.0"));
+  EXPECT_THAT(faults, IsEmpty());
+}
+
+TEST_F(DebugScene, EachEffectReplacesTheLastAndCTakesItOff) {
+  const auto backdrop = [] { return display().read().pixel(180, 600); };
+  const Color plain = backdrop();
+  for (const char key : {'h', 'g', 'f'}) {
+    const Color before = backdrop();
+    press(key);
+    EXPECT_TRUE(backdrop() != plain && backdrop() != before) << key;
+  }
+  press('c');
+  EXPECT_EQ(backdrop(), plain);
+  EXPECT_THAT(faults, IsEmpty());
+}
+
+TEST_F(DebugScene, TuningTakesOnlyNumbers) {
+  const Ref<UI::UIDebug> tuning = world().find<UI::UIDebug>();
+  for (const char* typed : {"2\r", "x\r"}) {
+    tap("Scale y");
+    for (const char key : std::string_view(typed)) press(key);
+    EXPECT_EQ(tuning->bg->transform.local_scale, Vec3(1, 12, 1));
+  }
+  EXPECT_THAT(faults, ElementsAre(HasSubstr("not a number")));
+}
+
+TEST_F(DeveloperTest, TheFeatureDebuggerTakesTheAvatarThroughBothPages) {
+  start();
+  auto& debugger = Object::create("Debugger").add<UI::Setup::FeatureItemDebugger>();
+  debugger.sex = Sex::male;
+  debugger.featureSelection = debugger.featureSelectionAnchor = Object::create("Features");
+  debugger.clothesSelection = debugger.clothesSelectionAnchor = Object::create("Clothes");
+  debugger.clothesSelection->set_active(false);
+  phone->frames(1);
+  const auto page = [] {
+    const Ref<Object> anchor = Characters::Character::user()->object().parent();
+    return anchor->active() ? anchor->name : "hidden";
+  };
+
+  debugger.OnOK();
+  EXPECT_EQ(page(), "Clothes");
+  debugger.OnBack();
+  EXPECT_EQ(page(), "Features");
+  debugger.OnOK();
+  EXPECT_FALSE(is_file(CharacterProfile::file_path()));
+  debugger.OnOK();
+  EXPECT_TRUE(is_file(CharacterProfile::file_path()));
+  EXPECT_EQ(CharacterProfile::instance().sex, Sex::male);
+  EXPECT_EQ(phone->bridge.calls.back().function, "_wantToBack");
+}
+
+TEST_F(DeveloperTest, TheSystemReportHasItsSixLines) {
+  start();
+  EXPECT_THAT(std::string(text_of(CommonUtils::SystemInfoCollector::GetInfo())),
+              testing::MatchesRegex("OS : .+\nDevice : .+\nCPU : .*MHz x [1-9][0-9]*\nMEMORY : [0-9]+\\.[0-9]{2}GB\n"
+                                    "GPU : .+MB\nGraphics API : OpenGL ES .+, Shader Level : 3\\.[0-9]+\n"));
+}
+
+}  // namespace
+}  // namespace Zandory
