@@ -155,6 +155,22 @@ TEST_F(FaceAvatar, GoesOnAfterASwitchOfCameraAndOnASecondVisit) {
   EXPECT_THAT(faults, IsEmpty());
 }
 
+TEST_F(FaceAvatar, IsLiveAfterThePhotoSceneEvenIfTheAvatarsAreBuiltBeforeTheCameraStarts) {
+  const Sitter sitter{{240, 800}, 200, 12};
+  options.camera = path("camera.y4m");
+  write_clip(options.camera, {photograph({sitter})});
+  ASSERT_TRUE(open("Photo Avatar"));
+  ASSERT_TRUE(open("Home", "_loadSceneComplete"));
+  new_calls();
+
+  phone->send("Home", "LoadScene", "Face Avatar");
+  for (int frame = 0; frame < 12; ++frame) phone->frame(0.2);
+  phone->frames(half_a_second);
+  expect_on(state().mC1, sitter);
+  EXPECT_TRUE(state().mC2);
+  EXPECT_THAT(new_calls(), testing::Not(Contains(HasSubstr("_orvelTovikaPhoto"))));
+}
+
 TEST_F(FaceAvatar, RunsOnWithACameraThatCannotBeRead) {
   options.camera = write("camera.mp4", "not a video");
   ASSERT_TRUE(open("Face Avatar"));

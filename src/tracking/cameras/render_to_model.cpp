@@ -18,6 +18,10 @@ float tracked_focal_length() {
   return worker ? worker->m_focallength[0].m_data[0] : 0;
 }
 
+void leave_photo_mode() {
+  Singleton::GetInstance().bTovikaForPhoto = Singleton::GetInstance().bNotRenderPetrula = false;
+}
+
 void tell_host_the_facing() { HomeNative::_orvelCameraFrontNow(camera_service().faces_front()); }
 
 }  // namespace
@@ -34,6 +38,7 @@ void RenderToModel::awake() {
 
 void RenderToModel::start() {
   Singleton::GetInstance().clearAllAvatar();
+  leave_photo_mode();  // Already now, since the avatars may be built before the camera has started.
   FaceTrackingWorker::when_ready({this, [this](FaceTrackingWorker&) {
                                     if (RawImg_BackGroud) remember_base_rotation();
                                     run(InitCamera());
@@ -55,7 +60,7 @@ Routine RenderToModel::InitCamera() {
   service.selected()->framerate = framerate;
   service.play();
 
-  Singleton::GetInstance().bTovikaForPhoto = Singleton::GetInstance().bNotRenderPetrula = false;
+  leave_photo_mode();
   m_tex_created = false;
   log_preview_size();
   log_preview_texture();
