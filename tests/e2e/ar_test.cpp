@@ -183,6 +183,23 @@ TEST_F(ArScene, NoRecordingIsLostButOneThatIsDiscarded) {
   EXPECT_EQ(videos(), 2);
 }
 
+TEST_F(ArScene, ARecordingThatBeginsDuringTheWarmUpIsKeptAndTheWarmUpIsNot) {
+  for (const int frames_into_warm_up : {2, 10}) {
+    SCOPED_TRACE(frames_into_warm_up);
+    phone->send("ARReplayCam", "StartFristRecording");
+    phone->frames(frames_into_warm_up);
+    phone->send("ARReplayCam", "StartRecording");
+    phone->frames(60);
+    phone->send("ARReplayCam", "StopRecording");
+    std::string video = answer("_switchFlashLights");
+    if (video.empty()) video = answer("_switchFlashLights");
+    ASSERT_TRUE(std::filesystem::exists(video));
+    EXPECT_NEAR(duration_of(streams_of(video).at(0)), 1, 0.1);
+  }
+  ASSERT_TRUE(open("Home", "_loadSceneComplete"));
+  EXPECT_EQ(videos(), 2);
+}
+
 TEST_F(ArScene, PicturesOfTheAvatarAreSquareAndOnlyThoseWrittenAreReported) {
   const auto portrait = make_template("Portrait", [](Object& root) {
     root.transform.local_position = {100, 0, 0};

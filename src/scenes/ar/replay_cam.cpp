@@ -50,16 +50,30 @@ Size ARReplayCam::video_size(Size screen) {
 }
 
 void ARReplayCam::StartRecording() {
+  cancel_warm_up();
   SetLogoActive(!HomeNative::_getBWaterMarkTurnOffNow());
   begin();
 }
 
 void ARReplayCam::StartFristRecording() {
   dTimeStartRecord = milliseconds_now();
+  cancel_warm_up();
   finish();  // The discard must not fall on a recording that the user wants.
   stop_routines();
-  run(discard());
-  after(seconds(0.1f), [this] { begin(); });
+  warming_up_ = run(warm_up());
+}
+
+Routine ARReplayCam::warm_up() {
+  co_await seconds(0.1f);
+  begin();
+  co_await seconds(0.15f);
+  finish_and_discard();
+}
+
+void ARReplayCam::cancel_warm_up() {
+  if (!warming_up_) return;
+  warming_up_.stop();
+  finish_and_discard();
 }
 
 void ARReplayCam::begin() {
@@ -103,10 +117,13 @@ void ARReplayCam::StopRecording() {
 }
 
 Routine ARReplayCam::discard() {
-  const std::shared_ptr<bool> meant = isVideoInit ? isOk : nullptr;
+  const std::shared_ptr<bool> meant = isOk;
   if (milliseconds_now() - dTimeStartRecord < 250) co_await seconds(0.25f);
-  if (!isVideoInit || (meant && meant != isOk)) co_return;
-  *isOk = true;
+  if (meant == isOk) finish_and_discard();
+}
+
+void ARReplayCam::finish_and_discard() {
+  if (isVideoInit) *isOk = true;
   finish();
 }
 

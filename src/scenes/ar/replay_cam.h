@@ -23,7 +23,7 @@ class ARReplayCam final : public Component {
   /// A recording that is running is finished first.
   void StartRecording();
   void StopRecording();
-  /// Warms the encoder up with a short recording that is discarded.
+  /// Warms the encoder up with a short recording that is discarded. Another start cuts it short.
   void StartFristRecording();
   /// Discards the running recording.
   void StopRecordingMin() { run(discard()); }
@@ -41,7 +41,10 @@ class ARReplayCam final : public Component {
 
   void begin();
   Routine listen();
+  Routine warm_up();
+  void cancel_warm_up();
   Routine discard();
+  void finish_and_discard();
   /// Lets go of the inputs and finishes the recorder, if one is running.
   void finish();
   static void OnReplay(const std::string& path, bool discarded);
@@ -56,6 +59,7 @@ class ARReplayCam final : public Component {
   Ref<AudioInput> audioInput;
   Ref<Microphone> microphone_;
   RunningRoutine listening_;
+  RunningRoutine warming_up_;
 };
 
 }  // namespace Zandory
