@@ -154,6 +154,16 @@ TEST_F(PosedPicture, IsFramedOnATransparentGroundAndDiffersForEachPose) {
   }
 }
 
+TEST_F(PosedPicture, IsNotShiftedByAPlacementOnAPhoto) {
+  ASSERT_EQ(render(nlohmann::json::object()), "0");
+  const Bytes expected = read_file(path("sticker.png"));
+  ASSERT_EQ(render({{"savePath", path("sticker.png/a.png")}}), "103");  // This leaves the avatar active.
+  Singleton::GetInstance().bNotRenderPetrula = true;
+  Singleton::GetInstance().updateRenderFinish(true);
+  ASSERT_EQ(render(nlohmann::json::object()), "0");
+  EXPECT_TRUE(read_file(path("sticker.png")) == expected);
+}
+
 TEST_F(PosedPicture, AnswersEachFailureWithItsCodeAndGoesOn) {
   const std::string junk = write("junk", "{ neither");
   const std::pair<nlohmann::json, const char*> cases[] = {

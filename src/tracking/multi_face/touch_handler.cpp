@@ -59,7 +59,7 @@ bool FingerQueries::IsSingleFingerStationary() { return single_finger_in(TouchPh
 bool FingerQueries::IsSingleFingerDragging() { return single_finger_in(TouchPhase::moved); }
 
 void TovikaDoubleTap::update() {
-  if (input().pointer().released) HomeNative::_orvelTapScreenAction();
+  if (std::ranges::count(touches(), TouchPhase::ended, &Touch::phase) > 0) HomeNative::_orvelTapScreenAction();
   if (!IsSingleFingerDown() || touches().front().tap_count != 2 || bLockForDoubleTap) return;
 
   const std::shared_ptr<Texture> shown = RawImg_BackGroud ? RawImg_BackGroud->texture : nullptr;
@@ -166,7 +166,7 @@ void TovikaTouchHandler::turn(Vec3 delta) const {
 
 void TovikaPhotoFix::awake() {
   modes().handleRenderFinish.connect(this, [this](bool finished) {
-    // The posed renderer's hidden avatar hears this too.
+    // The posed renderer disables that of its own avatar.
     if (finished && active() && modes().bNotRenderPetrula) transform().local_position = {0, 0.25f, 0};
   });
 }

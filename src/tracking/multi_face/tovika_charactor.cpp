@@ -30,6 +30,7 @@ int index_after(int index) { return index >= HomeNative::_getMaxCountOfAvatars()
 Vec3 avatar_euler(Vec3 head, bool in_front) {
   const auto if_slight = [](float angle) { return std::abs(angle) <= 20 ? angle : 0; };
   if (!in_front) return {-if_slight(head.x), 180 - head.y, 180 - head.z};
+  // The roll is read from -180 to 180, so that a tilt to either side is kept.
   return {if_slight(head.x - 360), std::abs(head.y - 180) < 160 ? 180 : head.y - 180,
           -if_slight(std::remainder(head.z, 360.0f))};
 }

@@ -88,6 +88,10 @@ void TovikaPhotoRender::take_avatar(Character& character) {
   character.SetActive(false);
   for (const Ref<HeadController>& driver : avatar.all_below<HeadController>()) driver->set_enabled(false);
   for (const Ref<TovikaTouchHandler>& handler : avatar.all_below<TovikaTouchHandler>()) handler->set_enabled(false);
+  for (const Ref<TovikaPhotoFix>& fix : avatar.all_below<TovikaPhotoFix>()) {
+    fix->set_enabled(false);
+    fix->transform().local_position = Vec3(0);  // A photo's avatar may have been placed while this one was built.
+  }
   avatar.set_parent(_characterRoot);
   avatar.transform.set_local(Vec3(0), {0, 180, 0});
   character.SetSpringBoneEnable(false);
