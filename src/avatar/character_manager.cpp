@@ -1,5 +1,7 @@
 #include "avatar/character_manager.h"
 
+#include <typeinfo>
+
 #include "avatar/animation/animation_player.h"
 #include "framework/file_utility.h"
 #include "framework/json.h"
@@ -87,7 +89,14 @@ Routine CharacterManager::StartAssembleCharacter(Ref<Character> character, std::
   for (const FeatureType type : feature_types) {
     const auto part = parts.find(static_cast<int>(type));
     if (part == parts.end()) continue;
-    guarded("Putting on a part", [&] { UpdateCharacterSkin(character, part->second, bTovika); });
+    try {
+      UpdateCharacterSkin(character, part->second, bTovika);
+    } catch (const std::bad_cast&) {
+      log_fault("The avatar's template has the wrong kind of updater for {}", name_of(type));
+      co_return failed();
+    } catch (...) {
+      report_failure("Putting on a part", std::current_exception());
+    }
   }
   if (!finished) co_return;
   co_await next_frame();  // The mesh swaps began to wait earlier, so they are done by then.

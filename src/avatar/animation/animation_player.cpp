@@ -93,24 +93,25 @@ void CharacterAnimationPlayer::SetHeadAnimationClip(const std::shared_ptr<Clip>&
   }
 }
 
-void CharacterAnimationPlayer::PlayEyeAnimation(const Clips& eyeClips) {
-  if (!given(!eyeClips.empty(), __func__, "eyeClips")) return;
+void CharacterAnimationPlayer::PlayEyeAnimation(const std::optional<Clips>& eyeClips) {
+  if (!given(eyeClips.has_value(), __func__, "eyeClips")) return;
   const Ref<EyeShapeUpdater> eye_shape = eyes("CharacterAnimationPlayer::PlayEyeAnimation eyeShapeUpdater is null");
   if (!eye_shape) return;
   SetEyeAnimationClip(eyeClips);
   if (const Ref<Animation> animation = eye_shape->eyeShapeAnimation()) animation->play();
 }
 
-void CharacterAnimationPlayer::SetEyeAnimationClip(const Clips& eyeClips) {
-  if (!given(!eyeClips.empty(), "SetEyeAnimation", "eyeClips")) return;
+void CharacterAnimationPlayer::SetEyeAnimationClip(const std::optional<Clips>& eyeClips) {
+  if (!given(eyeClips.has_value(), "SetEyeAnimation", "eyeClips")) return;
   const Ref<EyeShapeUpdater> eye_shape = eyes("CharacterAnimationPlayer::SetEyeAnimation eyeShapeUpdater is null");
-  if (const auto clip = eye_shape ? eye_clip(*eye_shape, eyeClips) : nullptr) {
+  if (const auto clip = eye_shape ? eye_clip(*eye_shape, *eyeClips) : nullptr) {
     Extensions::SetAnimClip(eye_shape->eyeShapeAnimation(), clip, 0);
   }
 }
 
-void CharacterAnimationPlayer::SetAnimationData(const std::shared_ptr<Clip>& bodyClip, const Clips& eyeClips) {
-  if (!given(bool(bodyClip), __func__, "bodyClip") || !given(!eyeClips.empty(), __func__, "eyeClips")) return;
+void CharacterAnimationPlayer::SetAnimationData(const std::shared_ptr<Clip>& bodyClip,
+                                                const std::optional<Clips>& eyeClips) {
+  if (!given(bool(bodyClip), __func__, "bodyClip") || !given(eyeClips.has_value(), __func__, "eyeClips")) return;
   if (!mBodyAnimation) mBodyAnimation = object().get<Animation>();
   if (!given(bool(mBodyAnimation), __func__, "mBodyAnimation")) return;
   if (!eyes("CharacterAnimationPlayer::SetAnimationData eyeShapeUpdater is null")) return;

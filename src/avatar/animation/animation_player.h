@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,12 +42,12 @@ class CharacterAnimationPlayer final : public Component, public DefaultScenarios
 
   void PlayBodyAnimation(const std::shared_ptr<Clip>& bodyAnimClip);
   void PlayHeadAnimation(const std::shared_ptr<Clip>& headAnimClip);
-  void PlayEyeAnimation(const Clips& eyeClips);
+  void PlayEyeAnimation(const std::optional<Clips>& eyeClips);
   // The same without playing.
   void SetBodyAnimationClip(const std::shared_ptr<Clip>& bodyAnimClip);
   void SetHeadAnimationClip(const std::shared_ptr<Clip>& headAnimClip);
-  void SetEyeAnimationClip(const Clips& eyeClips);
-  void SetAnimationData(const std::shared_ptr<Clip>& bodyClip, const Clips& eyeClips);
+  void SetEyeAnimationClip(const std::optional<Clips>& eyeClips);
+  void SetAnimationData(const std::shared_ptr<Clip>& bodyClip, const std::optional<Clips>& eyeClips);
 
   // A null callback leaves the last one in place.
   void PlayDefaultBreathAnim(Ended ended = nullptr);
