@@ -2,7 +2,10 @@
 #include <zandory/faceplugin.h>
 
 #include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
 
+#include "phone/graphics.h"
+#include "platform/render/texture.h"
 #include "support/near.h"
 #include "support/portrait.h"
 
@@ -171,6 +174,26 @@ TEST_F(Tracker, RefusesBadInputAndGoesOn) {
   EXPECT_FALSE(trk_GetFaceInfo(1, &value, 1, "rotation_mode"));
   EXPECT_FALSE(trk_GetFaceInfo(0, &value, 1, "shoe_size"));
   EXPECT_EQ(value, 7);
+}
+
+TEST_F(Tracker, TakesFramesAsNv21AndAsATexture) {
+  const Host::HeadlessContext context;
+  const cv::Mat rgba = on_sensor(photograph({{.eyes = {250, 800}}}), turns);
+  cv::Mat nv21;
+  cv::cvtColor(rgba, nv21, cv::COLOR_RGBA2YUV_I420);  // Of a grey picture, the two are the same.
+  Image image({rgba.cols, rgba.rows});
+  std::copy_n(rgba.data, image.rgba.size(), image.rgba.begin());
+  Texture texture(image);
+
+  for (const bool as_texture : {false, true}) {
+    ClearImages();
+    for (int frame = 0; frame < half_a_second; ++frame) {
+      ASSERT_TRUE(as_texture ? SetImageTexId(static_cast<int>(texture.native()), 0, rgba.cols, rgba.rows)
+                             : SetNV21Input(nv21.data, 0, rgba.cols, rgba.rows));
+      trk_GetRenderEventFunc()(TRK_EVENT_FRAME);
+    }
+    EXPECT_THAT(eyes(), Near(Vec2(250, 800), 12)) << as_texture;
+  }
 }
 
 }  // namespace
