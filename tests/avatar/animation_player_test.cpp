@@ -68,7 +68,8 @@ TEST_F(Player, SteppingDeliversOneStepAFrameAndThenItsEnd) {
     scenario.animations = {{nullptr, clip_of("dance", length), {}}};
     std::vector<bool> reports, expected(steps, true);
     expected.push_back(false);
-    (player.*operation)(scenario, {this, [&](bool more) { reports.push_back(more); }}, 60);
+    const CharacterAnimationPlayer::OnUpdateFrame note{this, [&](bool more) { reports.push_back(more); }};
+    std::invoke(operation, player, scenario, note, 60);
     frames(steps + 1);
     EXPECT_EQ(reports, expected);
     EXPECT_FLOAT_EQ(body.current_state()->time, last_time);
