@@ -152,6 +152,45 @@ TEST_F(Tracker, SeesABlinkAndASmileWhateverTheFirstFramesShow) {
   }
 }
 
+TEST_F(Tracker, ReadsTheExpressionsOfTwoPeople) {
+  struct Case {
+    Person person;
+    Pull pull;
+    std::vector<int> shown, kept_low;
+  };
+  // The astronaut smiles broadly at rest. Raised brows are left out: on these warped pictures dlib's landmarks follow
+  // them too unsteadily to be read soon after a face is found, and behind the officer's spectacles hardly at all.
+  const Case cases[] = {
+      {Person::astronaut, Pull::blink, {TRK_blink_l, TRK_blink_r}, {TRK_jaw_open, TRK_pucker, TRK_brow_up_l}},
+      {Person::astronaut, Pull::jaw_open, {TRK_jaw_open}, {TRK_blink_l, TRK_pucker, TRK_brow_up_l}},
+      {Person::officer, Pull::blink, {TRK_blink_l, TRK_blink_r}, {TRK_jaw_open, TRK_pucker, TRK_brow_up_l}},
+      {Person::officer, Pull::jaw_open, {TRK_jaw_open}, {TRK_blink_l, TRK_pucker, TRK_smile_l, TRK_brow_up_l}},
+      {Person::officer, Pull::pucker, {TRK_pucker}, {TRK_jaw_open, TRK_smile_l, TRK_smile_r, TRK_blink_l}},
+      {Person::officer, Pull::smile, {TRK_smile_l, TRK_smile_r}, {TRK_jaw_open, TRK_pucker, TRK_blink_l}},
+  };
+  std::optional<Person> seen;
+  for (const Case& pulled : cases) {
+    SCOPED_TRACE(testing::Message() << "person " << static_cast<int>(pulled.person) << ", pull "
+                                    << static_cast<int>(pulled.pull));
+    const Sitter sitter{{330, 680}, 250, 8, false, pulled.person};
+    if (seen != pulled.person) {
+      ClearImages();
+      show(photograph({sitter}, 2), 60);
+      seen = pulled.person;
+    }
+    const auto rest = info<56>("expression_with_tongue");
+    Sitter pulling = sitter;
+    pulling.pull = pulled.pull;
+    for (int frame = 0; frame < 8; ++frame) show(photograph({pulling}, 2));
+    const auto expression = info<56>("expression_with_tongue");
+    for (const int unit : pulled.shown) EXPECT_GT(expression[unit], rest[unit] + 0.35f) << unit;
+    for (const int unit : pulled.kept_low) EXPECT_LT(expression[unit], 0.3f) << unit;
+
+    for (int frame = 0; frame < 30; ++frame) show(photograph({sitter}, 2));
+    for (const int unit : pulled.shown) EXPECT_LT(info<56>("expression_with_tongue")[unit], 0.3f) << "after " << unit;
+  }
+}
+
 TEST_F(Tracker, RefusesBadInputAndGoesOn) {
   const Bytes model = tracker_model();
   EXPECT_FALSE(trk_Setup(model.data(), 100'000));

@@ -1,4 +1,4 @@
-// Grey frames made from the portrait, in which the true place of every face is known.
+// Grey frames made from two portraits, in which the true place of every face is known.
 #pragma once
 
 #include <opencv2/core/mat.hpp>
@@ -7,8 +7,12 @@
 
 #include "platform/core/math.h"
 #include "platform/storage/files.h"
+#include "support/pulls.h"
 
 namespace Zandory {
+
+/// Whose picture: an astronaut, and an officer who wears spectacles. Both are in the public domain.
+enum class Person { astronaut, officer };
 
 /// One face in an upright frame of 720 by 1280.
 struct Sitter {
@@ -18,7 +22,10 @@ struct Sitter {
   float width = 240;
   /// Of the line through the eyes, in degrees anticlockwise.
   float roll = 0;
+  /// Painted over.
   bool eyes_shut = false;
+  Person person = Person::astronaut;
+  Pull pull = Pull::none;
 };
 
 inline constexpr Size portrait_frame{720, 1280};

@@ -1,0 +1,20 @@
+// Expressions pulled on a still face: its landmarks move, and the picture follows them triangle by triangle.
+#pragma once
+
+#include <array>
+#include <opencv2/core/mat.hpp>
+
+namespace Zandory {
+
+enum class Pull { none, blink, jaw_open, pucker, smile, brows_up };
+
+/// The 68 points of dlib's model, in pixels from the top left.
+using Landmarks = std::array<cv::Point2f, 68>;
+
+/// Those of the one face in a grey picture, as dlib's detector and model find them.
+Landmarks find_landmarks(const cv::Mat& grey);
+
+/// `grey`, whose face has the landmarks `rest`, with that face pulling `pull`.
+cv::Mat pull_face(const cv::Mat& grey, const Landmarks& rest, Pull pull);
+
+}  // namespace Zandory
