@@ -62,13 +62,30 @@ TEST_F(DebugScene, EachEffectReplacesTheLastAndCTakesItOff) {
   EXPECT_THAT(faults, IsEmpty());
 }
 
-TEST_F(DebugScene, TuningTakesOnlyNumbers) {
+TEST_F(DebugScene, EachTuningInputSetsItsOwnValueAndTakesOnlyNumbers) {
   const Ref<UI::UIDebug> tuning = world().find<UI::UIDebug>();
-  for (const char* typed : {"2\r", "x\r"}) {
-    tap("Scale y");
-    for (const char key : std::string_view(typed)) press(key);
-    EXPECT_EQ(tuning->bg->transform.local_scale, Vec3(1, 12, 1));
+  const auto type_into = [&](const char* input, std::string_view text) {
+    tap(input);
+    for (int erased = 0; erased < 6; ++erased) press('\b');
+    for (const char key : text) press(key);
+    press('\r');
+  };
+  for (const auto& [input, text] : {std::pair("Far", "50"),
+                                    {"Near", "0.5"},
+                                    {"Offset", "3"},
+                                    {"Scale x", "2"},
+                                    {"Scale y", "-3"},
+                                    {"Scale z", "0.25"}}) {
+    type_into(input, text);
   }
+  const Transform& bg = tuning->bg->transform;
+  EXPECT_EQ(tuning->arCamera->far_clip, 50);
+  EXPECT_EQ(tuning->arCamera->near_clip, 0.5f);
+  EXPECT_EQ(bg.local_position, Vec3(0, 0, 3));
+  EXPECT_EQ(bg.local_scale, Vec3(2, -3, 0.25f));
+
+  type_into("Scale y", "x");
+  EXPECT_EQ(bg.local_scale, Vec3(2, -3, 0.25f));
   EXPECT_THAT(faults, ElementsAre(HasSubstr("not a number")));
 }
 
