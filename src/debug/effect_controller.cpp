@@ -31,6 +31,7 @@ void EffectController::AddEffectWithName(std::string_view strEffectName) {
 }
 
 void EffectController::update() {
+  if (input().typing) return;
   if (input().key_pressed('F')) AddEffectWithName("Bloom");
   if (input().key_pressed('G')) AddEffectWithName("Comic");
   if (input().key_pressed('H')) AddEffectWithName("Palette");

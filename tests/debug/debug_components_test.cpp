@@ -84,8 +84,10 @@ TEST_F(DebugScene, EachTuningInputSetsItsOwnValueAndTakesOnlyNumbers) {
   EXPECT_EQ(bg.local_position, Vec3(0, 0, 3));
   EXPECT_EQ(bg.local_scale, Vec3(2, -3, 0.25f));
 
-  type_into("Scale y", "x");
+  const Color backdrop = display().read().pixel(180, 600);
+  type_into("Scale y", "xfg");
   EXPECT_EQ(bg.local_scale, Vec3(2, -3, 0.25f));
+  EXPECT_EQ(display().read().pixel(180, 600), backdrop) << "the effects' keys were typed, not pressed";
   EXPECT_THAT(faults, ElementsAre(HasSubstr("not a number")));
 }
 

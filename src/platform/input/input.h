@@ -54,6 +54,9 @@ class Input {
   bool key_pressed(int key) const { return pressed_[key]; }
   bool key_held(int key) const { return held_[key] || pressed_[key]; }
 
+  /// Set while a text field takes the keys: shortcuts leave them alone then.
+  bool typing = false;
+
  private:
   struct Event {
     int finger;

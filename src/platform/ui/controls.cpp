@@ -42,7 +42,16 @@ void Toggle::set_on(bool on) {
 }
 
 void TextInput::awake() {
-  clicked.connect(this, [this] { editing_ = true; });
+  clicked.connect(this, [this] { edit(true); });
+}
+
+void TextInput::on_disable() {
+  if (editing_) edit(false);
+}
+
+void TextInput::edit(bool editing) {
+  editing_ = editing;
+  input().typing = editing;
 }
 
 void TextInput::update() {
@@ -53,7 +62,7 @@ void TextInput::update() {
   }
   if (input().key_pressed(backspace_key) && !text.empty()) text.pop_back();
   if (!input().key_pressed(enter_key) && !input().pointer().pressed) return;
-  editing_ = false;
+  edit(false);
   submitted.raise(text);
 }
 

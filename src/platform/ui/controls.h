@@ -65,6 +65,8 @@ class TextInput final : public Touchable {
  private:
   void awake() override;
   void update() override;
+  void on_disable() override;
+  void edit(bool editing);
 
   bool editing_ = false;
 };
