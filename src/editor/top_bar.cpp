@@ -97,7 +97,10 @@ bool TopBar::save() const {
   }
   const std::string now = write_json(write_record(*saved));
   log_info("The avatar was {} and is {}", before, now);
-  return now != before;
+  if (now == before) return false;
+  log_info("The avatar has changed");
+  dresser->SaveCharacterJson();
+  return true;
 }
 
 void TopBar::backHome(bool changed) {
@@ -111,6 +114,7 @@ void TopBar::backHome(bool changed) {
 
 void TopBar::OnBack() {
   log_info("Topbar OnBack invoked");
+  if (Character::user()) Character::user()->SetLocalPosition(out_of_view);
   if (!is_making_new_avatar()) {
     discard();
     HomeNative::_wantToBack();
@@ -125,7 +129,6 @@ void TopBar::OnBack() {
 }
 
 void TopBar::discard() {
-  if (Character::user()) Character::user()->SetLocalPosition(out_of_view);
   CharacterProfile::CancelModification();
   setOldSex();
   run(Help::ClearSelfCharater2());

@@ -126,6 +126,24 @@ TEST_F(CataloguePages, TheColourPanelFollowsTheChosenIris) {
   EXPECT_FALSE(is_shown("Colours"));
 }
 
+TEST_F(CataloguePages, APageWithoutColoursLeavesNoSwatchesOfAnotherPart) {
+  JsonValue hair = list_of({entry("g_hair_a000")});
+  hair["color"] = JsonValue::array();
+  for (const int red : {10, 120, 240}) hair["color"].push_back({{"r", red}, {"g", 20}, {"b", 30}, {"a", 255}});
+  write("persistent/femalehaircutjsonData.json", write_json(hair));
+  write("persistent/femaleeyeballjsonData.json", write_json(list_of({entry("eyes_a000", {{"is_color", "1"}})})));
+  server.serve(parts, reply_with({entry("other")}));
+
+  ASSERT_TRUE(open_editor());
+  ASSERT_TRUE(until([] { return shown("Swatches/Row").child_count() == 3; }));
+  EXPECT_TRUE(is_shown("Colours/Background"));
+  tap("Iris");
+  ASSERT_TRUE(listed("eyes_a000"));
+  EXPECT_TRUE(is_shown("Colours"));
+  EXPECT_EQ(shown("Swatches/Row").child_count(), 0);
+  EXPECT_FALSE(is_shown("Colours/Background"));
+}
+
 TEST_F(CataloguePages, AFailedSuitOffersRetryAndIsNeverShownAsDownloaded) {
   const std::string archive = zip_of({{"tops", "cloth"}});
   server.serve(suits, reply_with({entry("robe"), entry("../out")}));

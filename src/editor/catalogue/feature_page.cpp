@@ -49,9 +49,11 @@ void FeatureItemInit::RequestFail() {
 }
 
 void FeatureItemInit::StartInitItem() {
-  if (const JsonValue colors = array_field(ResultjsonData, "color"); !colors.empty() && colorSelectionPanelObj) {
-    ShowEyeBallOrGlassColorSelectPanel(mIsShowColor);
-    const auto grid = colorSelectionPanelObj->child(1)->first_below<FeatureItemColorGrid>(Search::all);
+  const JsonValue colors = array_field(ResultjsonData, "color");
+  if (!colors.empty()) ShowEyeBallOrGlassColorSelectPanel(mIsShowColor);
+  // Even none: the panel may still hold the swatches of another part, which would colour that part.
+  const Ref<Object> holder = colorSelectionPanelObj ? colorSelectionPanelObj->child(1) : nullptr;
+  if (const auto grid = holder ? holder->first_below<FeatureItemColorGrid>(Search::all) : nullptr) {
     grid->CreateColorWithColors(colors_of(colors), assetType);
   }
   CataloguePage::StartInitItem();

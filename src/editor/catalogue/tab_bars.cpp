@@ -57,6 +57,7 @@ void FeatureTypeInit::request_categories() {
 }
 
 void FeatureTypeInit::add_tabs(const ResultMap& reply) {
+  if (!reply.contains(ZandoryInterface::REQUESTRS)) return;
   const JsonValue& data = reply.at(ZandoryInterface::REQUESTRS);
   Help::DebugLog(write_json(data));
   const GridLayout& layout = *object().get<GridLayout>();

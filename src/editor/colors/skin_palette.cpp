@@ -63,7 +63,7 @@ void SkinColorItemGrid::requestFeatureItemData() {
 
 void SkinColorItemGrid::RequestSucces(const ResultMap& reply) {
   if (active()) show(ReqestLoadingObject, false);
-  if (!hold(reply)) return;
+  if (!reply.contains(ZandoryInterface::REQUESTRS) || !hold(reply)) return;
   draw();
   write_cache();
 }

@@ -81,9 +81,9 @@ void ThumbnailToggle::UpdateIconTexture(LoadTask& task) { rawImage->texture = as
 
 void ThumbnailToggle::UpdateDownloadButton() {
   if (IsAssetDownloaded()) return show_downloaded();
-  show(statusImage, true);
   const std::shared_ptr<DownloadTask> task = AssetDownloader::instance().GetDownloadTask(assetID);
-  if (task && task->processing) StartDownloadAsset();
+  if (task && task->processing) return StartDownloadAsset();
+  show(statusImage, true);
 }
 
 bool ThumbnailToggle::IsAssetDownloaded() const { return AssetLoader::instance().GetLocalAssetMetaData(assetID); }
