@@ -7,15 +7,17 @@ namespace {
 
 constexpr float hopeless_score = -1;
 
-/// The box that brings the mean shape closest to `landmarks`, by least squares.
+/// The box that brings the mean shape closest to `landmarks`, by least squares. Only landmarks that no expression moves
+/// count: a box that rose with the brows would cut the next frame's face lower, and the brows would sink back in it.
 Box box_around(const Landmarks& landmarks, const Landmarks& mean_shape) {
+  constexpr auto count = static_cast<float>(std::size(rigid_landmarks));
   Point centre, mean_centre, across;
-  for (int i = 0; i < landmark_count; ++i) {
-    centre += landmarks[i] / float{landmark_count};
-    mean_centre += mean_shape[i] / float{landmark_count};
+  for (const int i : rigid_landmarks) {
+    centre += landmarks[i] / count;
+    mean_centre += mean_shape[i] / count;
   }
   float spread = 0;
-  for (int i = 0; i < landmark_count; ++i) {
+  for (const int i : rigid_landmarks) {
     across += (landmarks[i] - centre) * std::conj(mean_shape[i] - mean_centre);
     spread += std::norm(mean_shape[i] - mean_centre);
   }

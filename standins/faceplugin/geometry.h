@@ -41,6 +41,9 @@ constexpr std::array<int, landmark_count> opposite_landmark{
     20, 19, 18, 17, 27, 28, 29, 30, 35, 34, 33, 32, 31, 45, 44, 43, 42, 47, 46, 39, 38, 37, 36,
     41, 40, 54, 53, 52, 51, 50, 49, 48, 59, 58, 57, 56, 55, 64, 63, 62, 61, 60, 67, 66, 65};
 
+/// Those that no expression moves: the temples, the nose and the corners of the eyes.
+constexpr int rigid_landmarks[] = {0, 1, 2, 14, 15, 16, 27, 28, 29, 30, 31, 33, 35, 36, 39, 42, 45};
+
 inline Point mean(const Landmarks& landmarks, std::initializer_list<int> indices) {
   Point sum;
   for (int index : indices) sum += landmarks[index];

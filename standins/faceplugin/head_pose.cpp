@@ -14,9 +14,6 @@ constexpr std::pair<int, float> depths[] = {
     {33, -19}, {36, 6},   {37, -1},  {38, -1},  {39, 1},   {40, -1},  {41, 0},   {48, 0},   {49, -10}, {50, -16},
     {51, -17}, {57, -14}, {58, -13}, {59, -8},  {60, -2},  {61, -12}, {62, -14}, {66, -13}, {67, -11}};
 
-/// The temples, the nose and the corners of the eyes.
-constexpr int rigid_landmarks[] = {0, 1, 2, 14, 15, 16, 27, 28, 29, 30, 31, 33, 35, 36, 39, 42, 45};
-
 glm::vec3 ray_through(Point pixel, const Lens& lens) {
   const Point slope = (pixel - lens.centre) / lens.focal_length;
   return {slope.real(), slope.imag(), 1};

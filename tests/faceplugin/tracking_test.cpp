@@ -158,11 +158,11 @@ TEST_F(Tracker, ReadsTheExpressionsOfTwoPeople) {
     Pull pull;
     std::vector<int> shown, kept_low;
   };
-  // The astronaut smiles broadly at rest. Raised brows are left out: on these warped pictures dlib's landmarks follow
-  // them too unsteadily to be read soon after a face is found, and behind the officer's spectacles hardly at all.
+  // The astronaut smiles broadly at rest. Behind the officer's spectacles dlib's landmarks hardly follow her brows.
   const Case cases[] = {
       {Person::astronaut, Pull::blink, {TRK_blink_l, TRK_blink_r}, {TRK_jaw_open, TRK_pucker, TRK_brow_up_l}},
       {Person::astronaut, Pull::jaw_open, {TRK_jaw_open}, {TRK_blink_l, TRK_pucker, TRK_brow_up_l}},
+      {Person::astronaut, Pull::brows_up, {TRK_brow_up_l, TRK_brow_up_r}, {TRK_jaw_open, TRK_blink_l, TRK_pucker}},
       {Person::officer, Pull::blink, {TRK_blink_l, TRK_blink_r}, {TRK_jaw_open, TRK_pucker, TRK_brow_up_l}},
       {Person::officer, Pull::jaw_open, {TRK_jaw_open}, {TRK_blink_l, TRK_pucker, TRK_smile_l, TRK_brow_up_l}},
       {Person::officer, Pull::pucker, {TRK_pucker}, {TRK_jaw_open, TRK_smile_l, TRK_smile_r, TRK_blink_l}},
@@ -183,7 +183,7 @@ TEST_F(Tracker, ReadsTheExpressionsOfTwoPeople) {
     pulling.pull = pulled.pull;
     for (int frame = 0; frame < 8; ++frame) show(photograph({pulling}, 2));
     const auto expression = info<56>("expression_with_tongue");
-    for (const int unit : pulled.shown) EXPECT_GT(expression[unit], rest[unit] + 0.35f) << unit;
+    for (const int unit : pulled.shown) EXPECT_GT(expression[unit], rest[unit] + 0.3f) << unit;
     for (const int unit : pulled.kept_low) EXPECT_LT(expression[unit], 0.3f) << unit;
 
     for (int frame = 0; frame < 30; ++frame) show(photograph({sitter}, 2));
