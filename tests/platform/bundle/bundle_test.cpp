@@ -157,6 +157,9 @@ TEST_F(Bundles, ThatAreHostileFailWithAReason) {
       {"/meshes/0/primitives/0/indices", "99", "accessor"},
       {"/meshes/0/primitives/0/material", "2", "no material 2"},
       {"/extras/assets/1/node", "1", "not a top node"},
+      {"/extras/assets/0/name", "[]", "not a text"},
+      {"/meshes/0/extras/targetNames/0", "3", "morph target's name"},
+      {"/meshes/0/extras/targetNames", "'lift'", "not a list"},
   };
   for (const auto& hostile : cases) {
     Sample changed;
