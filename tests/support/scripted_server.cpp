@@ -49,7 +49,12 @@ ScriptedServer::ScriptedServer() : listener_(socket(AF_INET, SOCK_STREAM | SOCK_
   port_ = ntohs(address.sin_port);
   acceptor_ = std::thread([this] {
     for (int connection = 0; (connection = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
-      connections_.emplace_back(connection, std::thread(&ScriptedServer::answer, this, connection));
+      reap();
+      Connection& added = connections_.emplace_back(connection);
+      added.thread = std::thread([this, &added] {
+        answer(added.socket);
+        added.answered = true;
+      });
     }
   });
 }
@@ -59,11 +64,20 @@ ScriptedServer::~ScriptedServer() {
   acceptor_.join();
   close(listener_);
   release();
-  for (auto& [connection, thread] : connections_) {
-    shutdown(connection, SHUT_RDWR);
-    thread.join();
-    close(connection);
+  for (Connection& connection : connections_) {
+    shutdown(connection.socket, SHUT_RDWR);
+    connection.thread.join();
+    close(connection.socket);
   }
+}
+
+void ScriptedServer::reap() {
+  connections_.remove_if([](Connection& connection) {
+    if (!connection.answered) return false;
+    connection.thread.join();
+    close(connection.socket);
+    return true;
+  });
 }
 
 std::string ScriptedServer::serve(const std::string& path, Reply reply) {

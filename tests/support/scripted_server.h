@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <list>
 #include <map>
@@ -49,7 +50,15 @@ class ScriptedServer {
   std::vector<Request> requests() const;
 
  private:
+  struct Connection {
+    int socket;
+    std::atomic<bool> answered = false;
+    std::thread thread;
+  };
+
   void answer(int connection);
+  /// Closes the connections that have been answered, so that a long run does not use up the sockets.
+  void reap();
 
   int listener_;
   int port_ = 0;
@@ -58,7 +67,7 @@ class ScriptedServer {
   bool released_ = false;
   std::map<std::string, Reply> replies_;
   std::vector<Request> requests_;
-  std::list<std::pair<int, std::thread>> connections_;
+  std::list<Connection> connections_;
   std::thread acceptor_;
 };
 

@@ -30,7 +30,11 @@ std::vector<std::string> Field::keys() const {
   return keys;
 }
 
-bool Field::flag_or(bool otherwise) const { return json_ ? json_->get<bool>() : otherwise; }
+bool Field::flag_or(bool otherwise) const {
+  if (!json_) return otherwise;
+  require(json_->is_boolean(), "a field is not a flag");
+  return json_->get<bool>();
+}
 
 float Field::number_or(float otherwise) const {
   if (!json_) return otherwise;
@@ -40,7 +44,11 @@ float Field::number_or(float otherwise) const {
 
 int Field::integer() const { return static_cast<int>(number()); }
 
-std::string Field::text() const { return json_ ? json_->get<std::string>() : ""; }
+std::string Field::text() const {
+  if (!json_) return "";
+  require(json_->is_string(), "a field is not a text");
+  return json_->get<std::string>();
+}
 
 Color Field::color() const {
   if (!json_) return white;

@@ -115,9 +115,14 @@ Gltf::Gltf(ByteView glb) {
                            void*) { return true; },
                         nullptr);
   std::string error, warning;
-  if (!loader.LoadBinaryFromMemory(&file, &error, &warning, glb.data(), static_cast<unsigned>(glb.size()))) {
-    throw BundleError(error.empty() ? "it is not valid glTF" : error);
+  bool loaded = false;
+  try {
+    loaded = loader.LoadBinaryFromMemory(&file, &error, &warning, glb.data(), static_cast<unsigned>(glb.size()));
+  } catch (const std::exception& thrown) {
+    // The loader trusts some of what it has not checked itself.
+    error = thrown.what();
   }
+  if (!loaded) throw BundleError(error.empty() ? "it is not valid glTF" : error);
   require(file.extensionsRequired.empty(), "it requires a glTF extension");
 }
 

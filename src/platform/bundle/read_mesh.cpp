@@ -125,10 +125,16 @@ void add_triangles(Gltf& gltf, const tinygltf::Primitive& primitive, const Verti
 
 std::vector<std::string> shape_names(const tinygltf::Mesh& mesh) {
   const JsonValue extras = extras_of(mesh);
-  const JsonValue given = extras.contains("targetNames") ? extras["targetNames"] : JsonValue();
+  const JsonValue given = extras.contains("targetNames") ? extras["targetNames"] : JsonValue::array();
+  require(given.is_array() || given.is_null(), "the names of a mesh's morph targets are not a list");
   std::vector<std::string> names;
   for (std::size_t i = 0; !mesh.primitives.empty() && i < mesh.primitives.front().targets.size(); ++i) {
-    names.push_back(i < given.size() ? given.at(i).get<std::string>() : std::to_string(i));
+    if (i >= given.size()) {
+      names.push_back(std::to_string(i));
+    } else {
+      require(given.at(i).is_string(), "a morph target's name is not a text");
+      names.push_back(given.at(i).get<std::string>());
+    }
   }
   return names;
 }

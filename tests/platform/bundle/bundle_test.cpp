@@ -153,16 +153,23 @@ TEST_F(Bundles, ThatAreHostileFailWithAReason) {
       {"/accessors/6/sparse/indices/bufferView", "1", "sparse index"},
       {"/accessors/8/count", "1", "do not fit"},
       {"/bufferViews/8/byteLength", "99999", "beyond its buffer"},
+      {"/buffers/0/byteLength", "0", "range"},
       {"/bufferViews/8/byteLength", "20", "PNG"},
       {"/meshes/0/primitives/0/indices", "99", "accessor"},
       {"/meshes/0/primitives/0/material", "2", "no material 2"},
       {"/extras/assets/1/node", "1", "not a top node"},
+      {"/extras/assets/0/name", "[]", "not a text"},
+      {"/meshes/0/extras/targetNames/0", "3", "morph target's name"},
+      {"/meshes/0/extras/targetNames", "'lift'", "not a list"},
   };
   for (const auto& hostile : cases) {
     Sample changed;
     changed.json[JsonValue::json_pointer(hostile.place)] = parse_json(hostile.value);
     faults.clear();
-    EXPECT_FALSE(open(changed.glb())) << hostile.place;
+    const std::string bytes = changed.glb();
+    // The reason is the reader's own, not an accident inside a library.
+    EXPECT_THROW(Bundle::parse(bytes_of(bytes), "sample"), std::runtime_error) << hostile.place;
+    EXPECT_FALSE(open(bytes)) << hostile.place;
     EXPECT_THAT(faults, ElementsAre(HasSubstr(hostile.reason))) << hostile.place;
   }
   EXPECT_FALSE(open(sample.glb().substr(0, 500)));
