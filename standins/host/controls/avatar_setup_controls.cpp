@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <array>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -26,9 +27,15 @@ constexpr Part parts[] = {
     {202, "Lashes"},   {203, "Eyeliner"}, {204, "Blusher"},     {301, "Suit"},        {302, "Top"},
     {303, "Bottom"},   {304, "Socks"},    {305, "Shoes"},       {306, "Headwear"},    {307, "Body tattoo"}};
 
+constexpr int hair = 102;
+constexpr int hair_colour = 114;
+
 class AvatarSetupControls final : public Controls {
  public:
-  AvatarSetupControls(Phone& phone, std::string scene) : Controls(phone, std::move(scene)) { list_items(); }
+  AvatarSetupControls(Phone& phone, std::string scene) : Controls(phone, std::move(scene)) {
+    list_items();
+    read_avatar();
+  }
 
   void open() override {
     phone.bridge.answer("_orvelGetCharacterJson", avatar_.string(), "0");
@@ -36,11 +43,13 @@ class AvatarSetupControls final : public Controls {
   }
 
   void draw() override {
-    if (const auto avatar = pick_file("Avatar", content_in("avatars"))) switch_to(*avatar);
+    if (const auto avatar = pick_file("Avatar", content_in("avatars"), avatar_.filename())) switch_to(*avatar);
     if (ImGui::Button("Face view")) phone.send("CharacterSetup", "ChangeFeatureView", "0");
     ImGui::SameLine();
     if (ImGui::Button("Clothes view")) phone.send("CharacterSetup", "ChangeFeatureView", "1");
 
+    // Under the avatar's name, so that the lists forget the picks made for the one before.
+    ImGui::PushID(avatar_.c_str());
     ImGui::BeginChild("Parts", {0, 380});
     for (const Part& part : parts) {
       ImGui::PushID(part.code);
@@ -48,6 +57,7 @@ class AvatarSetupControls final : public Controls {
       ImGui::PopID();
     }
     ImGui::EndChild();
+    ImGui::PopID();
   }
 
   void show_off() override {
@@ -66,10 +76,30 @@ class AvatarSetupControls final : public Controls {
     }
   }
 
+  /// What the avatar's description puts on each part, and in which colour, for the lists to start from.
+  void read_avatar() {
+    worn_.clear();
+    colors_.clear();
+    const nlohmann::json avatar = nlohmann::json::parse(std::ifstream(avatar_), nullptr, false);
+    if (!avatar.is_object()) return;
+    for (const nlohmann::json& feature : avatar.value("feature", nlohmann::json::array())) {
+      const int code = feature.value("type", 0);
+      worn_[code] = feature.value("name", "");
+      // Of the hair's two colours, the first.
+      float hue = 0, saturation = 0, brightness = 0;
+      if (std::sscanf(feature.value("color", "").c_str(), "HSB(%f, %f, %f)", &hue, &saturation, &brightness) != 3)
+        continue;
+      std::array<float, 3>& color = colors_[code];
+      ImGui::ColorConvertHSVtoRGB(hue / 360, saturation, brightness, color[0], color[1], color[2]);
+    }
+    if (colors_.contains(hair)) colors_.try_emplace(hair_colour, colors_.at(hair));
+  }
+
   /// The scene builds its avatar once, so it is left and entered again.
   void switch_to(const fs::path& avatar) {
     avatar_ = avatar;
     list_items();
+    read_avatar();
     phone.send("Home", "LoadScene", "Home");
     open();
   }
@@ -80,7 +110,8 @@ class AvatarSetupControls final : public Controls {
       send("ChangeFeatureColorJson", part.code, {});
     ImGui::SameLine();
     if (items_[part.code].empty()) return ImGui::TextUnformatted(part.label);
-    if (const auto item = pick_file(part.label, items_[part.code])) send("ChangeFeatureWithJson", part.code, *item);
+    if (const auto item = pick_file(part.label, items_[part.code], worn_[part.code]))
+      send("ChangeFeatureWithJson", part.code, *item);
   }
 
   void send(const char* operation, int code, const fs::path& item) {
@@ -97,6 +128,7 @@ class AvatarSetupControls final : public Controls {
 
   fs::path avatar_ = content_folder() / "avatars/female.json";
   std::map<int, std::vector<fs::path>> items_;
+  std::map<int, std::string> worn_;
   std::map<int, std::array<float, 3>> colors_;
 };
 

@@ -5,14 +5,13 @@
 namespace Zandory::Host {
 namespace {
 
-/// For the scenes that end by asking the app to take over again.
+/// For the scenes that end by asking the app to take over again; the panel answers that by going "Home".
 class PageControls : public Controls {
  public:
   using Controls::Controls;
 
   void hear(const Call& call) override {
     if (call.function == "_loadSceneComplete") shown = call.text();
-    if (call.function == "_wantToBack") phone.send("Home", "LoadScene", "Home");
   }
 
  protected:

@@ -43,7 +43,7 @@ class HeadControls : public Controls {
       phone.send("TovikaCharactor", "StartCreateTovikaAvatar");
       phone.send("TovikaPhotoRenderComponent", "NativeStopRenderQuibPhoto");
     }
-    if (const auto pose = pick_file("Pose", poses_)) {
+    if (const auto pose = pick_file("Pose", poses_, pose_.filename())) {
       pose_ = *pose;
       phone.send("TovikaCharactor", "NativeSelectQuibPhotoAnim", pose_);
     }
@@ -85,11 +85,10 @@ class PhotoAvatarControls final : public HeadControls {
   using HeadControls::HeadControls;
 
   void draw() override {
-    if (ImGui::InputTextWithHint("Photo", "a file's path, then Enter", path_.data(), path_.size(),
+    if (const auto photo = pick_file("Photo", photos_, "photo.png")) use_photo(*photo);
+    if (ImGui::InputTextWithHint("Other photo", "a file's path, then Enter", path_.data(), path_.size(),
                                  ImGuiInputTextFlags_EnterReturnsTrue)) {
-      const fs::path padded = phone.options.data / "user/photo.jpg";
-      phone.bridge.answer("_getTovikaPhotoPath", pad_photo(path_.data(), padded) ? padded.string() : path_.data());
-      phone.send("RenderToPhoto", "updateBgPhoto");
+      use_photo(path_.data());
     }
     answer_checkbox("A drag moves the avatar; else it turns it", phone.bridge, "_bMovePotionNow", 0, 1);
     HeadControls::draw();
@@ -102,6 +101,18 @@ class PhotoAvatarControls final : public HeadControls {
   }
 
  private:
+  void use_photo(const fs::path& photo) {
+    const fs::path padded = phone.options.data / "user/photo.jpg";
+    phone.bridge.answer("_getTovikaPhotoPath", (pad_photo(photo, padded) ? padded : photo).string());
+    phone.send("RenderToPhoto", "updateBgPhoto");
+  }
+
+  /// The pictures of people that come with the content.
+  const std::vector<fs::path> photos_ = [] {
+    std::vector<fs::path> pictures = content_in(".");
+    std::erase_if(pictures, [](const fs::path& file) { return file.extension() != ".png"; });
+    return pictures;
+  }();
   std::array<char, 1024> path_{};
 };
 

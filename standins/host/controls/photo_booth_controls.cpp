@@ -17,10 +17,13 @@ class PhotoBoothControls final : public Controls {
   void draw() override {
     if (!loaded_) return;
     if (ImGui::Checkbox("Two avatars", &pair_)) new_booth();
+    // Each booth starts with nothing picked.
+    ImGui::PushID(booths_);
     draw_picker("Emoji", BoothItem::emoji);
     draw_picker("Motion", BoothItem::motion);
     draw_picker("Background", BoothItem::background);
     draw_picker("Sticker", BoothItem::sticker);
+    ImGui::PopID();
 
     if (ImGui::SliderFloat("Turn", &turn_, 0, 1)) tell("NativeChangeRotate", std::to_string(turn_));
     if (ImGui::SliderFloat("Depth", &depth_, 0, 1)) tell("NativeChangeScale", std::to_string(depth_));
@@ -73,7 +76,10 @@ class PhotoBoothControls final : public Controls {
   void tell(const char* operation, const std::string& text = "") { phone.send("PhotoBoothComponent", operation, text); }
 
   void new_booth() {
+    ++booths_;
     chosen_.clear();
+    notice_ = "";
+    preview_.clear();
     reset_sliders();
     phone.bridge.answer("_getPhotoBoothOtherJson", pair_ ? "pair" : "");
     phone.send("RenderNeedTexture", "RestEditerPhotoBooth");
@@ -118,6 +124,7 @@ class PhotoBoothControls final : public Controls {
   }
 
   bool loaded_ = false;
+  int booths_ = 0;
   bool pair_ = false;
   float turn_ = 0;
   float depth_ = 0;

@@ -8,16 +8,18 @@
 
 namespace Zandory::Host {
 
-std::optional<std::filesystem::path> pick_file(const char* label, const std::vector<std::filesystem::path>& files) {
+std::optional<std::filesystem::path> pick_file(const char* label, const std::vector<std::filesystem::path>& files,
+                                               const std::string& current) {
   ImGuiStorage& storage = *ImGui::GetStateStorage();
   const ImGuiID key = ImGui::GetID(label);
   const int last = storage.GetInt(key, -1);
   const bool known = last >= 0 && last < std::ssize(files);
-  if (!ImGui::BeginCombo(label, known ? files[last].filename().c_str() : "")) return std::nullopt;
+  if (!ImGui::BeginCombo(label, known ? files[last].filename().c_str() : current.c_str())) return std::nullopt;
 
   std::optional<std::filesystem::path> picked;
   for (int index = 0; index < std::ssize(files); ++index) {
-    if (!ImGui::Selectable(files[index].filename().c_str(), index == last)) continue;
+    const bool chosen = known ? index == last : files[index].filename() == current;
+    if (!ImGui::Selectable(files[index].filename().c_str(), chosen)) continue;
     picked = files[index];
     storage.SetInt(key, index);
   }

@@ -12,8 +12,10 @@
 // Widgets that the controls of several scenes share.
 namespace Zandory::Host {
 
-/// A drop-down list of files by name; gives the one that the user has just picked.
-std::optional<std::filesystem::path> pick_file(const char* label, const std::vector<std::filesystem::path>& files);
+/// A drop-down list of files by name; gives the one that the user has just picked. Until the user picks one it shows
+/// `current`, the name of what is in use already.
+std::optional<std::filesystem::path> pick_file(const char* label, const std::vector<std::filesystem::path>& files,
+                                               const std::string& current = "");
 
 /// A box that switches a query's answer between two values, and says whether it has just done so.
 bool answer_checkbox(const char* label, Bridge& bridge, const std::string& function, const Value& off, const Value& on);
@@ -27,6 +29,7 @@ class Preview {
 
   /// A file that is no PNG leaves nothing to show.
   void load(const std::string& path);
+  void clear() { path_.clear(); }
   void draw() const;
 
  private:

@@ -17,8 +17,13 @@ Panel::Panel(Phone& phone) : phone_(phone), scene_(scene_entries().front().name)
 }
 
 void Panel::hear(const Call& call) {
-  if (recent_calls_.empty() || recent_calls_.front() != call.to_string()) recent_calls_.push_front(call.to_string());
+  // A download reports its progress at every step: only the latest report stays, so that the rest is not pushed out.
+  const bool progress = call.function == "_orvelDownloadProcess" && last_call_ == call.function;
+  if (progress) recent_calls_.front() = call.to_string();
+  if (!progress && (recent_calls_.empty() || recent_calls_.front() != call.to_string()))
+    recent_calls_.push_front(call.to_string());
   if (recent_calls_.size() > calls_shown) recent_calls_.pop_back();
+  last_call_ = call.function;
 
   // The engine also moves from one scene to another by itself.
   if (call.function == "_loadSceneComplete" && call.text() != scene_) {

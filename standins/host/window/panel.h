@@ -25,6 +25,7 @@ class Panel {
   std::string scene_;
   std::unique_ptr<Controls> controls_;
   std::deque<std::string> recent_calls_;
+  std::string last_call_;
   int network_ = ZANDORY_LOCAL_NETWORK;
 };
 
