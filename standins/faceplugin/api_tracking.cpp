@@ -24,7 +24,7 @@ cv::Mat borrow(const void* pixels, cv::Size size, int type) {
 
 const Face& face_in(int slot) {
   require(slot >= 0 && slot < trk_IsTracking());
-  return plugin().tracker->faces()[slot];
+  return plugin().results.faces[slot];
 }
 
 int unsupported() {
@@ -32,10 +32,7 @@ int unsupported() {
   return 0;
 }
 
-void restart(int turns) {
-  plugin().has_new_picture = false;
-  if (plugin().tracker) plugin().tracker->reset(turns);
-}
+void restart(int turns) { plugin().restart(turns); }
 
 }  // namespace
 
@@ -43,6 +40,7 @@ int trk_Setup(const void* model, int size) {
   return guarded([&] {
     require(model && size > 0, TRK_ERROR_MODEL);
     cv::setNumThreads(0);  // The pieces are so small that waking other threads costs more than it saves.
+    plugin().settle();
     try {
       plugin().tracker = Tracker({static_cast<const char*>(model), static_cast<size_t>(size)});
     } catch (const std::exception& exception) {
@@ -118,7 +116,9 @@ int trk_SetFaceDetParam(const char* name, float value) {
 
 void trk_SetDefaultRotationMode(int mode) {
   plugin().default_turns = mode & 3;
-  if (plugin().tracker && trk_IsTracking() == 0) plugin().tracker->reset(mode);
+  if (!plugin().tracker || trk_IsTracking() > 0) return;
+  plugin().settle();
+  plugin().tracker->reset(mode);
 }
 
 void trk_SetDefaultOrientation(int quarter_turns) { trk_SetDefaultRotationMode(quarter_turns); }
@@ -156,7 +156,10 @@ int SetImageTexId(int texture, int, int width, int height) {
 }
 
 void ClearImages() { restart(plugin().default_turns); }
-void trk_OnCameraChange() { restart(plugin().tracker ? plugin().tracker->turns() + 2 : 0); }
+void trk_OnCameraChange() {
+  plugin().settle();
+  restart(plugin().tracker ? plugin().tracker->turns() + 2 : 0);
+}
 void SetPauseRender(int pause) { plugin().paused = pause != 0; }
 
 TrkRenderEvent trk_GetRenderEventFunc() {
@@ -165,13 +168,13 @@ TrkRenderEvent trk_GetRenderEventFunc() {
   };
 }
 
-int trk_IsTracking() { return plugin().tracker ? static_cast<int>(plugin().tracker->faces().size()) : 0; }
+int trk_IsTracking() { return static_cast<int>(plugin().results.faces.size()); }
 
 int trk_GetFaceInfo(int face, float* values, int count, const char* name) {
   return guarded([&] {
     require(values && count >= 0 && name);
     const Face& found = face_in(face);
-    std::vector<float> result = face_result(*plugin().tracker, found, name);
+    std::vector<float> result = face_result(plugin().results, found, name);
     require(!result.empty());
     result.resize(count);
     std::ranges::copy(result, values);

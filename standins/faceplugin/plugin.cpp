@@ -25,9 +25,15 @@ Plugin& plugin() {
 }
 
 void Plugin::take(const cv::Mat& frame, bool is_bgra) {
+  settle();
   const bool is_grey = frame.channels() == 1;
   picture.assign(frame, is_bgra);
   has_new_picture = true;
+  if (!paused && tracker && running_mode != TRK_MODE_NONE) {
+    has_new_picture = false;
+    tracked = true;
+    tracking.begin([this, settings = settings] { tracker->track(picture, settings); });
+  }
 
   if (!wants_output) return;
   if (is_grey || is_bgra) {
@@ -35,6 +41,15 @@ void Plugin::take(const cv::Mat& frame, bool is_bgra) {
   } else {
     frame.copyTo(output);
   }
+}
+
+void Plugin::settle() { tracking.wait(); }
+
+void Plugin::restart(int turns) {
+  settle();
+  has_new_picture = false;
+  if (tracker) tracker->reset(turns);
+  results = {};
 }
 
 void Plugin::process() {
@@ -47,13 +62,19 @@ void Plugin::process() {
     }
   }
 
-  if (paused || !tracker || running_mode == TRK_MODE_NONE || !std::exchange(has_new_picture, false)) return;
-  const size_t before = tracker->faces().size();
-  tracker->track(picture, settings);
-  if (tracker->faces().size() != before) log("faces in view: " + std::to_string(tracker->faces().size()));
+  settle();
+  if (!paused && tracker && running_mode != TRK_MODE_NONE && std::exchange(has_new_picture, false)) {
+    tracker->track(picture, settings);  // Taken while the tracker was paused or idle.
+  } else if (!tracked) {
+    return;
+  }
+  tracked = false;
+  const size_t before = results.faces.size();
+  results = {tracker->faces(), tracker->turns(), tracker->lens()};
+  if (results.faces.size() != before) log("faces in view: " + std::to_string(results.faces.size()));
 
   if (output.empty()) return;
-  for (const Face& face : tracker->faces()) draw_landmarks(output, face);
+  for (const Face& face : results.faces) draw_landmarks(output, face);
   if (flip_x) cv::flip(output, output, 1);
   if (flip_y) cv::flip(output, output, 0);
   upload_texture(output_texture, output);

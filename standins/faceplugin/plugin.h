@@ -6,7 +6,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "background.h"
 #include "items.h"
+#include "results.h"
 #include "tracker.h"
 #include "zandory/faceplugin.h"
 
@@ -18,10 +20,15 @@ struct Failure {
 };
 
 struct Plugin {
-  /// Takes a frame of four bytes a pixel, or of one.
+  /// Takes a frame of four bytes a pixel, or of one, and begins to track it on a thread of its own, so that the
+  /// tracking overlaps the drawing of the engine's frame.
   void take(const cv::Mat& frame, bool is_bgra);
-  /// The work of the render event.
+  /// The work of the render event: finishes the tracking of the last frame taken, and publishes its results.
   void process();
+  /// Waits for the tracking under way. Whatever touches the tracker or the picture calls this first.
+  void settle();
+  /// Forgets every face; new ones are looked for first as lying `turns` quarter turns anticlockwise.
+  void restart(int turns);
   void fail(TrkError failure, const std::string& detail = {});
   void log(const std::string& message) const;
 
@@ -33,6 +40,9 @@ struct Plugin {
 
   Picture picture;
   bool has_new_picture = false;
+  Background tracking;
+  bool tracked = false;  // A frame has been tracked since its results were last published.
+  Results results;
 
   bool wants_output = false;  // Drawing the output costs a copy and an upload, so it waits to be asked for.
   bool flip_x = false, flip_y = false;
