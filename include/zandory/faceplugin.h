@@ -6,8 +6,8 @@
  *   trk_Setup(model, size);                          once in a process
  *   trk_SetRuningMode(TRK_MODE_TRACK_FACE);
  *   ...
- *   SetImage(pixels, 0, 0, width, height);           for each camera frame
- *   trk_GetRenderEventFunc()(TRK_EVENT_FRAME);       at the end of each drawn frame: does the work
+ *   SetImage(pixels, 0, 0, width, height);           for each camera frame: its tracking begins
+ *   trk_GetRenderEventFunc()(TRK_EVENT_FRAME);       at the end of each drawn frame: ends it
  *   for (face = 0; face < trk_IsTracking(); ++face)
  *     trk_GetFaceInfo(face, position, 3, "translation");
  *
@@ -83,12 +83,14 @@ TRK_API void SetUseNativeCamera(int native);
 TRK_API void trk_SetExpressionCalibration(int enable);
 /* From 0, fast, to 1, steady (at first). */
 TRK_API void trk_SetQualityTradeoff(float quality);
-/* The reference tracker works inside the render event and does not track the tongue: it takes only 0 for these. */
+/* The reference tracker works on a thread of its own, from each frame until the render event that follows it, and
+ * does not track the tongue: it takes only 0 for these. */
 TRK_API int trk_SetASYNCTrackFace(int enable);
 TRK_API int trk_SetTongueTracking(int enable);
 
 /* ---- Frames ----
- * A frame is 16 to 8192 pixels a side, not mirrored, with its bottom row first. It may lie any way up. `flags` is 0. */
+ * A frame is 16 to 8192 pixels a side, not mirrored, with its bottom row first. It may lie any way up. `flags` is 0.
+ * Each frame is tracked, in turn, with the settings that stand when it is handed over. */
 
 /* Four bytes a pixel. */
 TRK_API int SetImage(const void* pixels, int flags, int is_bgra, int width, int height);
@@ -102,7 +104,8 @@ TRK_API void ClearImages(void);
 /* The same, when the next frame will come from the device's other camera. */
 TRK_API void trk_OnCameraChange(void);
 
-/* The event creates the item of a waiting package, tracks the newest frame if it has not yet, and draws the output. */
+/* The event creates the item of a waiting package, waits for the tracking of the frames handed over, makes its results
+ * those that the functions below give, and draws the output. */
 enum { TRK_EVENT_FRAME = 1 };
 typedef void (*TrkRenderEvent)(int event);
 TRK_API TrkRenderEvent trk_GetRenderEventFunc(void);

@@ -99,7 +99,7 @@ bool TopBar::save() const {
   log_info("The avatar was {} and is {}", before, now);
   if (now == before) return false;
   log_info("The avatar has changed");
-  dresser->SaveCharacterJson();
+  dresser->SaveCharacterJson();  // The same bytes again, written now that the change is decided.
   return true;
 }
 

@@ -32,8 +32,6 @@ int unsupported() {
   return 0;
 }
 
-void restart(int turns) { plugin().restart(turns); }
-
 }  // namespace
 
 int trk_Setup(const void* model, int size) {
@@ -47,7 +45,7 @@ int trk_Setup(const void* model, int size) {
       plugin().log(exception.what());
       throw Failure{TRK_ERROR_MODEL};
     }
-    restart(plugin().default_turns);
+    plugin().restart(plugin().default_turns);
   });
 }
 
@@ -116,9 +114,8 @@ int trk_SetFaceDetParam(const char* name, float value) {
 
 void trk_SetDefaultRotationMode(int mode) {
   plugin().default_turns = mode & 3;
-  if (!plugin().tracker || trk_IsTracking() > 0) return;
   plugin().settle();
-  plugin().tracker->reset(mode);
+  if (plugin().tracker && plugin().tracker->faces().empty()) plugin().tracker->reset(mode);
 }
 
 void trk_SetDefaultOrientation(int quarter_turns) { trk_SetDefaultRotationMode(quarter_turns); }
@@ -155,10 +152,10 @@ int SetImageTexId(int texture, int, int width, int height) {
   });
 }
 
-void ClearImages() { restart(plugin().default_turns); }
+void ClearImages() { plugin().restart(plugin().default_turns); }
 void trk_OnCameraChange() {
   plugin().settle();
-  restart(plugin().tracker ? plugin().tracker->turns() + 2 : 0);
+  plugin().restart(plugin().tracker ? plugin().tracker->turns() + 2 : 0);
 }
 void SetPauseRender(int pause) { plugin().paused = pause != 0; }
 

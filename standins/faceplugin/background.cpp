@@ -38,14 +38,14 @@ void Background::serve() {
     if (stopping_) return;
     const std::function<void()> work = std::exchange(work_, nullptr);
     lock.unlock();
+    std::exception_ptr failure;
     try {
       work();
     } catch (...) {
-      lock.lock();
-      failure_ = std::current_exception();
-      lock.unlock();
+      failure = std::current_exception();
     }
     lock.lock();
+    failure_ = failure;
     busy_ = false;
     changed_.notify_all();
   }

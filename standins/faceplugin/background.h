@@ -9,7 +9,7 @@
 
 namespace FacePlugin {
 
-/// The same thread every time, so that the tracker's model stays warm in its core's caches.
+/// One thread for every piece of work, rather than a new one for each frame.
 class Background {
  public:
   Background() = default;
@@ -21,7 +21,6 @@ class Background {
   void begin(std::function<void()> work);
   /// Waits until the last piece of work has ended, and throws what it threw.
   void wait();
-  bool busy() const { return busy_; }
 
  private:
   void serve();

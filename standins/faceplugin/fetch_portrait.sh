@@ -1,5 +1,5 @@
 #!/bin/sh
-# Writes a face for the tests and the default camera to $1: the public-domain picture $3 that Debian's package $2
+# Writes a face for the tests, or for the default camera, to $1: the public-domain picture $3 that Debian's package $2
 # ships, cropped to $4 (as ffmpeg's crop takes it). The package is downloaded once, not installed, and the picture is
 # kept in the user's cache.
 set -eu

@@ -43,11 +43,17 @@ void Plugin::take(const cv::Mat& frame, bool is_bgra) {
   }
 }
 
-void Plugin::settle() { tracking.wait(); }
+void Plugin::settle() {
+  try {
+    tracking.wait();
+  } catch (const std::exception& failure) {
+    fail(TRK_ERROR_INTERNAL, failure.what());
+  }
+}
 
 void Plugin::restart(int turns) {
   settle();
-  has_new_picture = false;
+  has_new_picture = tracked = false;
   if (tracker) tracker->reset(turns);
   results = {};
 }
@@ -63,7 +69,8 @@ void Plugin::process() {
   }
 
   settle();
-  if (!paused && tracker && running_mode != TRK_MODE_NONE && std::exchange(has_new_picture, false)) {
+  if (paused) return;
+  if (tracker && running_mode != TRK_MODE_NONE && std::exchange(has_new_picture, false)) {
     tracker->track(picture, settings);  // Taken while the tracker was paused or idle.
   } else if (!tracked) {
     return;

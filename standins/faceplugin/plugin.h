@@ -25,7 +25,8 @@ struct Plugin {
   void take(const cv::Mat& frame, bool is_bgra);
   /// The work of the render event: finishes the tracking of the last frame taken, and publishes its results.
   void process();
-  /// Waits for the tracking under way. Whatever touches the tracker or the picture calls this first.
+  /// Waits for the tracking under way; its failure is recorded, not thrown. Whatever touches the tracker or the
+  /// picture calls this first.
   void settle();
   /// Forgets every face; new ones are looked for first as lying `turns` quarter turns anticlockwise.
   void restart(int turns);
@@ -40,8 +41,9 @@ struct Plugin {
 
   Picture picture;
   bool has_new_picture = false;
-  Background tracking;
   bool tracked = false;  // A frame has been tracked since its results were last published.
+  /// Last of the members that its work uses, so that it is destroyed, and its thread ended, before them.
+  Background tracking;
   Results results;
 
   bool wants_output = false;  // Drawing the output costs a copy and an upload, so it waits to be asked for.

@@ -27,8 +27,8 @@ std::vector<float> bounds(const std::vector<float>& points) {
 
 }  // namespace
 
-std::vector<float> face_result(const Results& tracker, const Face& face, std::string_view name) {
-  const glm::quat upright = glm::angleAxis(-std::arg(quarter_turns(tracker.turns)), glm::vec3(0, 0, 1));
+std::vector<float> face_result(const Results& results, const Face& face, std::string_view name) {
+  const glm::quat upright = glm::angleAxis(-std::arg(quarter_turns(results.turns)), glm::vec3(0, 0, 1));
   const HeadPose& pose = face.pose();
   const auto& [coefficients, pupils] = face.expression();
 
@@ -41,13 +41,13 @@ std::vector<float> face_result(const Results& tracker, const Face& face, std::st
     const glm::quat turn = upright * pose.rotation;
     return {-turn.x, turn.y, -turn.z, turn.w};
   }
-  if (name == "rotation_mode") return {static_cast<float>(tracker.turns)};
+  if (name == "rotation_mode") return {static_cast<float>(results.turns)};
   if (name == "expression") return {coefficients.begin(), coefficients.begin() + expressions_without_tongue};
   if (name == "expression_with_tongue") return {coefficients.begin(), coefficients.end()};
   if (name == "pupil_pos") return {pupils.x, pupils.y, 0, 0};
-  if (name == "focal_length") return {tracker.lens.focal_length};
-  if (name == "face_rect") return bounds(landmarks(face, tracker.lens));
-  if (name == "landmarks") return landmarks(face, tracker.lens);
+  if (name == "focal_length") return {results.lens.focal_length};
+  if (name == "face_rect") return bounds(landmarks(face, results.lens));
+  if (name == "landmarks") return landmarks(face, results.lens);
   return {};
 }
 

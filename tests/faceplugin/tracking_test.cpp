@@ -172,7 +172,7 @@ TEST_F(Tracker, ReadsTheExpressionsOfTwoPeople) {
   for (const Case& pulled : cases) {
     SCOPED_TRACE(testing::Message() << "person " << static_cast<int>(pulled.person) << ", pull "
                                     << static_cast<int>(pulled.pull));
-    const Sitter sitter{{330, 680}, 250, 8, false, pulled.person};
+    const Sitter sitter{.eyes = {330, 680}, .width = 250, .roll = 8, .person = pulled.person};
     if (seen != pulled.person) {
       ClearImages();
       show(photograph({sitter}, 2), 60);
@@ -189,6 +189,29 @@ TEST_F(Tracker, ReadsTheExpressionsOfTwoPeople) {
     for (int frame = 0; frame < 30; ++frame) show(photograph({sitter}, 2));
     for (const int unit : pulled.shown) EXPECT_LT(info<56>("expression_with_tongue")[unit], 0.3f) << "after " << unit;
   }
+}
+
+TEST_F(Tracker, APauseOrAClearBeforeTheEventLeavesTheResultsAlone) {
+  const Sitter here{.eyes = {300, 700}}, there{.eyes = {420, 640}};
+  show(photograph({here}), half_a_second);
+  const auto hand_over = [&](const Sitter& sitter) {
+    const cv::Mat sensor = on_sensor(photograph({sitter}), turns);
+    ASSERT_TRUE(SetImage(sensor.data, 0, 0, sensor.cols, sensor.rows));
+  };
+
+  hand_over(there);
+  SetPauseRender(1);
+  trk_GetRenderEventFunc()(TRK_EVENT_FRAME);
+  EXPECT_THAT(eyes(), Near(here.eyes, 12)) << "paused";
+  SetPauseRender(0);
+  show(photograph({there}), 3);
+  EXPECT_THAT(eyes(), Near(there.eyes, 12));
+
+  hand_over(here);
+  ClearImages();
+  trk_GetRenderEventFunc()(TRK_EVENT_FRAME);
+  EXPECT_EQ(trk_IsTracking(), 0);
+  EXPECT_EQ(trk_GetSystemError(), TRK_OK);
 }
 
 TEST_F(Tracker, RefusesBadInputAndGoesOn) {

@@ -48,17 +48,17 @@ const cv::Mat& portrait_of(const Sitter& sitter) {
   static std::map<std::tuple<Person, bool, Pull>, cv::Mat> made;
   static std::map<Person, Landmarks> landmarks;
   const std::lock_guard lock(mutex);
-  cv::Mat& portrait = made[{sitter.person, sitter.eyes_shut, sitter.pull}];
-  if (portrait.empty()) {
-    const Picture& picture = pictures[static_cast<int>(sitter.person)];
-    portrait = load(picture);
-    if (sitter.pull != Pull::none) {
-      if (!landmarks.contains(sitter.person)) landmarks[sitter.person] = find_landmarks(portrait);
-      portrait = pull_face(portrait, landmarks[sitter.person], sitter.pull);
-    }
-    if (sitter.eyes_shut) paint_eyes_shut(portrait, picture);
+  const std::tuple key{sitter.person, sitter.eyes_shut, sitter.pull};
+  if (const auto found = made.find(key); found != made.end()) return found->second;
+
+  const Picture& picture = pictures[static_cast<int>(sitter.person)];
+  cv::Mat portrait = load(picture);
+  if (sitter.pull != Pull::none) {
+    if (!landmarks.contains(sitter.person)) landmarks[sitter.person] = find_landmarks(portrait);
+    portrait = pull_face(portrait, landmarks[sitter.person], sitter.pull);
   }
-  return portrait;
+  if (sitter.eyes_shut) paint_eyes_shut(portrait, picture);
+  return made[key] = portrait;
 }
 
 }  // namespace

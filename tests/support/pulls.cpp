@@ -67,7 +67,7 @@ std::vector<cv::Point2f> anchors(const Landmarks& points, cv::Size size) {
 /// Moving the landmarks would not do: on many faces they lie inside the iris, which would still show.
 void close_eyes(cv::Mat& grey, const Landmarks& points) {
   const cv::Mat open = grey.clone();
-  // Each eye's outer corner, lower lid and inner corner, and its upper lid.
+  // Each eye's corner on the picture's left, its lower lid and its other corner, then its upper lid.
   for (const auto& [lower, upper] :
        {std::pair{std::array{36, 41, 40, 39}, std::array{37, 38}}, {std::array{42, 47, 46, 45}, std::array{43, 44}}}) {
     const cv::Point2f first = points[lower.front()], last = points[lower.back()];
@@ -76,8 +76,8 @@ void close_eyes(cv::Mat& grey, const Landmarks& points) {
     const auto lid_at = [&](float x) {  // The lower lid, through its four landmarks.
       for (size_t k = 0; k + 1 < lower.size(); ++k) {
         const cv::Point2f a = points[lower[k]], b = points[lower[k + 1]];
-        if (x <= b.x || k + 2 == lower.size())
-          return a.y + (b.y - a.y) * std::clamp((x - a.x) / (b.x - a.x), 0.0f, 1.0f);
+        if (x > b.x && k + 2 < lower.size()) continue;
+        return b.x > a.x ? a.y + (b.y - a.y) * std::clamp((x - a.x) / (b.x - a.x), 0.0f, 1.0f) : b.y;
       }
       return first.y;
     };

@@ -11,7 +11,7 @@ enum class Pull { none, blink, jaw_open, pucker, smile, brows_up };
 /// The 68 points of dlib's model, in pixels from the top left.
 using Landmarks = std::array<cv::Point2f, 68>;
 
-/// Those of the one face in a grey picture, as dlib's detector and model find them.
+/// Those of the one face in a grey picture, as dlib's detector and model find them. One thread at a time.
 Landmarks find_landmarks(const cv::Mat& grey);
 
 /// `grey`, whose face has the landmarks `rest`, with that face pulling `pull`.

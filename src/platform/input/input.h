@@ -54,7 +54,7 @@ class Input {
   bool key_pressed(int key) const { return pressed_[key]; }
   bool key_held(int key) const { return held_[key] || pressed_[key]; }
 
-  /// Set while a text field takes the keys: shortcuts leave them alone then.
+  /// Set while a text field takes the keys, for shortcuts to check.
   bool typing = false;
 
  private:
