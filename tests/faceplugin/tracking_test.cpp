@@ -158,7 +158,7 @@ TEST_F(Tracker, ReadsTheExpressionsOfTwoPeople) {
     Pull pull;
     std::vector<int> shown, kept_low;
   };
-  // The astronaut smiles broadly at rest. Behind the officer's spectacles dlib's landmarks hardly follow her brows.
+  // The astronaut smiles broadly at rest.
   const Case cases[] = {
       {Person::astronaut, Pull::blink, {TRK_blink_l, TRK_blink_r}, {TRK_jaw_open, TRK_pucker, TRK_brow_up_l}},
       {Person::astronaut, Pull::jaw_open, {TRK_jaw_open}, {TRK_blink_l, TRK_pucker, TRK_brow_up_l}},
@@ -167,6 +167,7 @@ TEST_F(Tracker, ReadsTheExpressionsOfTwoPeople) {
       {Person::officer, Pull::jaw_open, {TRK_jaw_open}, {TRK_blink_l, TRK_pucker, TRK_smile_l, TRK_brow_up_l}},
       {Person::officer, Pull::pucker, {TRK_pucker}, {TRK_jaw_open, TRK_smile_l, TRK_smile_r, TRK_blink_l}},
       {Person::officer, Pull::smile, {TRK_smile_l, TRK_smile_r}, {TRK_jaw_open, TRK_pucker, TRK_blink_l}},
+      {Person::officer, Pull::brows_up, {TRK_brow_up_l, TRK_brow_up_r}, {TRK_jaw_open, TRK_blink_l, TRK_pucker}},
   };
   std::optional<Person> seen;
   for (const Case& pulled : cases) {

@@ -12,9 +12,14 @@ cv::Point2f mean(const Landmarks& points, int first, int last) {
   return sum / (last - first + 1);
 }
 
-/// Where the landmarks go. Distances are shares of the distance between the eyes, about 68 mm on a grown-up.
+/// The length in which the pulls measure distances: from eye to eye, about 68 mm on a grown-up.
+float between_eyes(const Landmarks& points) {
+  return static_cast<float>(cv::norm(mean(points, 36, 41) - mean(points, 42, 47)));
+}
+
+/// Where the landmarks go.
 Landmarks moved(Landmarks points, Pull pull) {
-  const float eyes = static_cast<float>(cv::norm(mean(points, 36, 41) - mean(points, 42, 47)));
+  const float eyes = between_eyes(points);
   const auto shift = [&](std::initializer_list<int> which, float right, float down) {
     for (int i : which) points[i] += cv::Point2f(right, down) * eyes;
   };
@@ -41,9 +46,63 @@ Landmarks moved(Landmarks points, Pull pull) {
       shift({49, 59}, -0.05f, -0.06f);
       shift({53, 55}, 0.05f, -0.06f);
       break;
-    case Pull::brows_up: shift({17, 18, 19, 20, 21, 22, 23, 24, 25, 26}, 0, -0.25f); break;
+    case Pull::brows_up: shift({17, 18, 19, 20, 21, 22, 23, 24, 25, 26}, 0, -0.15f); break;
   }
   return points;
+}
+
+/// The line of the brows at `x`, and the same beyond their ends.
+cv::Point2f brow_at(const Landmarks& points, float x) {
+  for (int i = 17; i < 26; ++i) {
+    if (i == 21) continue;  // Between the brows.
+    const cv::Point2f a = points[i], b = points[i + 1];
+    if (x <= b.x || i == 25) return {x, a.y + (b.y - a.y) * std::clamp((x - a.x) / (b.x - a.x), 0.0f, 1.0f)};
+  }
+  return points[26];
+}
+
+/// The rim of any spectacles between the brows and the eyes: the darkest of what lies there.
+cv::Mat rim_of_spectacles(const cv::Mat& grey, const Landmarks& points, float eyes) {
+  constexpr uchar rim = 60;
+  cv::Mat mask = cv::Mat::zeros(grey.size(), CV_8U);
+  const float eye_top = std::min(mean(points, 37, 38).y, mean(points, 43, 44).y);
+  for (int x = static_cast<int>(points[0].x); x <= static_cast<int>(points[16].x); ++x) {
+    const float top = brow_at(points, static_cast<float>(x)).y - 0.1f * eyes;
+    for (int y = std::max(0, static_cast<int>(top)); y < static_cast<int>(eye_top); ++y) {
+      if (grey.at<uchar>(y, x) < rim) mask.at<uchar>(y, x) = 255;
+    }
+  }
+  // A rim runs across an eye; a lock of hair or a shadow does not.
+  cv::Mat labels, stats, centroids;
+  const int count = cv::connectedComponentsWithStats(mask, labels, stats, centroids);
+  for (int label = 1; label < count; ++label) {
+    if (stats.at<int>(label, cv::CC_STAT_WIDTH) < 0.4f * eyes) mask.setTo(0, labels == label);
+  }
+  cv::dilate(mask, mask, cv::getStructuringElement(cv::MORPH_ELLIPSE, {5, 5}));
+  return mask;
+}
+
+/// `grey` without what `mask` covers: each column across it runs straight from the pixel above to the one below.
+cv::Mat without(const cv::Mat& grey, const cv::Mat& mask) {
+  cv::Mat clean = grey.clone();
+  for (int x = 0; x < grey.cols; ++x) {
+    for (int y = 0; y < grey.rows; ++y) {
+      if (!mask.at<uchar>(y, x)) continue;
+      int end = y;
+      while (end < grey.rows && mask.at<uchar>(end, x)) ++end;
+      const float above = grey.at<uchar>(std::max(y - 1, 0), x),
+                  below = grey.at<uchar>(std::min(end, grey.rows - 1), x);
+      for (int k = y; k < end; ++k) {
+        clean.at<uchar>(k, x) = cv::saturate_cast<uchar>(std::lerp(above, below, (k - y + 1.0f) / (end - y + 1.0f)));
+      }
+      y = end;
+    }
+  }
+  // Columns filled one by one would show as streaks once stretched.
+  cv::Mat smooth;
+  cv::GaussianBlur(clean, smooth, {15, 1}, 0);
+  smooth.copyTo(clean, mask);
+  return clean;
 }
 
 /// Points that hold the rest of the picture still: its edges, and a ring well outside the face.
@@ -106,6 +165,19 @@ cv::Mat pull_face(const cv::Mat& grey, const Landmarks& rest, Pull pull) {
   std::vector<cv::Point2f> from(rest.begin(), rest.end());
   const Landmarks target = moved(rest, pull);
   std::vector<cv::Point2f> to(target.begin(), target.end());
+  const float eyes = between_eyes(rest);
+  if (pull == Pull::brows_up) {
+    // The brows rise whole, and the skin below them stretches down to the lids.
+    for (int i = 17; i <= 26; ++i) {
+      const cv::Point2f lift = target[i] - rest[i];
+      for (const float below : {-0.08f, 0.05f}) {
+        from.push_back(rest[i] + cv::Point2f(0, below * eyes));
+        to.push_back(from.back() + lift);
+      }
+      from.push_back(rest[i] + cv::Point2f(0, 0.16f * eyes));
+      to.push_back(from.back());
+    }
+  }
   for (const cv::Point2f& anchor : anchors(rest, grey.size())) {
     from.push_back(anchor);
     to.push_back(anchor);
@@ -168,7 +240,14 @@ cv::Mat pull_face(const cv::Mat& grey, const Landmarks& rest, Pull pull) {
     }
   }
   cv::Mat pulled;
-  cv::remap(grey, pulled, source_x, source_y, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+  if (pull == Pull::brows_up) {
+    // Spectacles stay on the nose.
+    const cv::Mat rim = rim_of_spectacles(grey, rest, eyes);
+    cv::remap(without(grey, rim), pulled, source_x, source_y, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+    grey.copyTo(pulled, rim);
+  } else {
+    cv::remap(grey, pulled, source_x, source_y, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+  }
 
   if (pull == Pull::blink) close_eyes(pulled, target);
   if (pull == Pull::jaw_open) {
