@@ -84,8 +84,22 @@ void FaceTrackingWorker::SetRunningMode(TrackerRuningMode mode) {
 
 Routine FaceTrackingWorker::trk_CreateItemFromPackage(ByteView package) {
   FacePlugin::trk_setItemDataFromPackage(package.data(), length(package));
+  // The tracker makes the item in this frame's render event. Dropped on the way, with the scene that ran it, this
+  // routine would leave nobody who knows the item's id.
+  struct Unclaimed {
+    Unclaimed() = default;
+    Unclaimed(const Unclaimed&) = delete;
+    Unclaimed& operator=(const Unclaimed&) = delete;
+    ~Unclaimed() {
+      if (!claimed && FacePlugin::trk_getItemIdxFromPackage() > 0) {
+        FacePlugin::trk_DestroyItem(FacePlugin::trk_getItemIdxFromPackage());
+      }
+    }
+    bool claimed = false;
+  } item;
   co_await Util::endOfFrame;
   co_await Util::endOfFrame;
+  item.claimed = true;
 }
 
 void FaceTrackingWorker::InitFaceCoefficientSet(int maxface) {

@@ -177,6 +177,16 @@ TEST_F(TrackerItems, ALoadThatFailsOrOverlapsChangesNothing) {
   EXPECT_THAT(loaded, ElementsAre("first", "last"));
 }
 
+TEST_F(TrackerItems, ALoadCutShortByLeavingTheSceneLeavesNoItemBehind) {
+  begin_load("Hat", 0);
+  for (int frame = 0; frame < 4 && !exists(FacePlugin::trk_getItemIdxFromPackage()); ++frame) phone->frames(1);
+  const int made = FacePlugin::trk_getItemIdxFromPackage();
+  ASSERT_TRUE(exists(made));
+  ASSERT_EQ(items->GetItemIDbyName("Hat"), 0) << "already placed";
+  enter("Home");
+  EXPECT_FALSE(exists(made));
+}
+
 TEST_F(TrackerItems, TakeParametersAndFollowTheButtons) {
   tap("Slot 7");
   tap("Mask");
