@@ -83,23 +83,38 @@ void FaceTrackingWorker::SetRunningMode(TrackerRuningMode mode) {
 }
 
 Routine FaceTrackingWorker::trk_CreateItemFromPackage(ByteView package) {
+  // The tracker makes the item in the next render event, from the last package it was given. Until this routine has
+  // ended and its caller has read the id, nobody else knows it: a routine dropped on the way, with the scene that ran
+  // it, hands the item back.
   FacePlugin::trk_setItemDataFromPackage(package.data(), length(package));
-  // The tracker makes the item in this frame's render event. Dropped on the way, with the scene that ran it, this
-  // routine would leave nobody who knows the item's id.
-  struct Unclaimed {
-    Unclaimed() = default;
-    Unclaimed(const Unclaimed&) = delete;
-    Unclaimed& operator=(const Unclaimed&) = delete;
-    ~Unclaimed() {
-      if (!claimed && FacePlugin::trk_getItemIdxFromPackage() > 0) {
-        FacePlugin::trk_DestroyItem(FacePlugin::trk_getItemIdxFromPackage());
+  struct Claim {
+    explicit Claim(int package) : package(package) {}
+    Claim(const Claim&) = delete;
+    Claim& operator=(const Claim&) = delete;
+    ~Claim() {
+      if (kept) return;
+      if (item > 0) {
+        FacePlugin::trk_DestroyItem(item);
+      } else if (package == shared().packages) {
+        shared().unowned_package = package;
       }
     }
-    bool claimed = false;
-  } item;
+    int package;
+    int item = 0;
+    bool kept = false;
+  } claim{++shared().packages};
+
   co_await Util::endOfFrame;
+  if (claim.package == shared().packages) claim.item = FacePlugin::trk_getItemIdxFromPackage();
   co_await Util::endOfFrame;
-  item.claimed = true;
+  // With no item yet, the caller gets none, and one made later would be nobody's.
+  claim.kept = claim.item > 0;
+}
+
+void FaceTrackingWorker::destroy_unowned_item() {
+  Shared& state = shared();
+  if (std::exchange(state.unowned_package, 0) != state.packages) return;  // A later package replaced it.
+  if (const int item = FacePlugin::trk_getItemIdxFromPackage(); item > 0) FacePlugin::trk_DestroyItem(item);
 }
 
 void FaceTrackingWorker::InitFaceCoefficientSet(int maxface) {
@@ -170,6 +185,7 @@ Routine FaceTrackingWorker::follow_frames() {
     co_await Util::endOfFrame;
     FacePlugin::trk_SetMaxFaces(MAXFACE);
     issue_render_event(FacePlugin::trk_GetRenderEventFunc(), TRK_EVENT_FRAME);
+    destroy_unowned_item();
     if (EnableExpressionLoop) fetch_results();
     if (std::exchange(isfirstLoop, false)) {
       v3_model_ = Bytes();

@@ -48,6 +48,9 @@ class FaceTrackingWorker final : public Component {
     float FocalLengthScale = 2;
     /// Raised once, when tracking is ready. `when_ready` is for those who may come later.
     Signal<FaceTrackingWorker&> OnInitOK;
+    /// Item packages handed to the tracker so far, and the number of the one whose item is to be destroyed once made.
+    int packages = 0;
+    int unowned_package = 0;
   };
 
   static Shared& shared();
@@ -82,6 +85,8 @@ class FaceTrackingWorker final : public Component {
 
   Routine set_up();
   Routine follow_frames();
+  /// After a render event.
+  static void destroy_unowned_item();
   void fetch_results();
   void quit();
 

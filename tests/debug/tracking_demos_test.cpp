@@ -187,6 +187,38 @@ TEST_F(TrackerItems, ALoadCutShortByLeavingTheSceneLeavesNoItemBehind) {
   EXPECT_FALSE(exists(made));
 }
 
+TEST_F(TrackerItems, ALoadDroppedAtAnyMomentDestroysOnlyItsOwnItem) {
+  const Bytes package = read_file(device().folders.packaged + "/tracker/items/Hat.bytes");
+  const auto begin = [&](const char* name) -> Object& {
+    Object& loader = Object::create(name);
+    loader.add<Plain>().run(FaceTrackingWorker::trk_CreateItemFromPackage(package));
+    return loader;
+  };
+
+  // Before the tracker has made anything of the package.
+  begin("dropped").destroy_now();
+  phone->frames(3);
+  EXPECT_FALSE(exists(FacePlugin::trk_getItemIdxFromPackage()));
+
+  // When a later package has taken its place.
+  Object& replaced = begin("replaced");
+  begin("kept");
+  replaced.destroy_now();
+  phone->frames(3);
+  EXPECT_TRUE(exists(FacePlugin::trk_getItemIdxFromPackage()));
+
+  // When its item is made and another package is on its way.
+  Object& made = begin("made");
+  phone->frames(1);
+  const int first = FacePlugin::trk_getItemIdxFromPackage();
+  ASSERT_TRUE(exists(first));
+  begin("next");
+  made.destroy_now();
+  phone->frames(3);
+  EXPECT_FALSE(exists(first));
+  EXPECT_TRUE(exists(FacePlugin::trk_getItemIdxFromPackage()));
+}
+
 TEST_F(TrackerItems, TakeParametersAndFollowTheButtons) {
   tap("Slot 7");
   tap("Mask");
