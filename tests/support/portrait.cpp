@@ -17,10 +17,11 @@ struct Picture {
   int side;
   cv::Point2f right_eye, left_eye;
   float face_width;
+  bool spectacles;
 };
 const Picture pictures[] = {
-    {"portrait.png", 280, {117.5f, 101}, {160.5f, 103.5f}, 94},
-    {"second_portrait.png", 300, {116.7f, 115.4f}, {202.5f, 110.4f}, 186},
+    {"portrait.png", 280, {117.5f, 101}, {160.5f, 103.5f}, 94, false},
+    {"second_portrait.png", 300, {116.7f, 115.4f}, {202.5f, 110.4f}, 186, true},
 };
 
 constexpr int wall = 190;
@@ -55,7 +56,7 @@ const cv::Mat& portrait_of(const Sitter& sitter) {
   cv::Mat portrait = load(picture);
   if (sitter.pull != Pull::none) {
     if (!landmarks.contains(sitter.person)) landmarks[sitter.person] = find_landmarks(portrait);
-    portrait = pull_face(portrait, landmarks[sitter.person], sitter.pull);
+    portrait = pull_face(portrait, landmarks[sitter.person], sitter.pull, picture.spectacles);
   }
   if (sitter.eyes_shut) paint_eyes_shut(portrait, picture);
   return made[key] = portrait;

@@ -56,17 +56,20 @@ cv::Point2f brow_at(const Landmarks& points, float x) {
   for (int i = 17; i < 26; ++i) {
     if (i == 21) continue;  // Between the brows.
     const cv::Point2f a = points[i], b = points[i + 1];
+    if (b.x <= a.x) continue;
     if (x <= b.x || i == 25) return {x, a.y + (b.y - a.y) * std::clamp((x - a.x) / (b.x - a.x), 0.0f, 1.0f)};
   }
   return points[26];
 }
 
-/// The rim of any spectacles between the brows and the eyes: the darkest of what lies there.
+/// The rim of the spectacles between the brows and the eyes: the darkest of what lies there, which on a face without
+/// spectacles might be its brows.
 cv::Mat rim_of_spectacles(const cv::Mat& grey, const Landmarks& points, float eyes) {
   constexpr uchar rim = 60;
   cv::Mat mask = cv::Mat::zeros(grey.size(), CV_8U);
   const float eye_top = std::min(mean(points, 37, 38).y, mean(points, 43, 44).y);
-  for (int x = static_cast<int>(points[0].x); x <= static_cast<int>(points[16].x); ++x) {
+  for (int x = std::max(0, static_cast<int>(points[0].x)); x <= std::min(grey.cols - 1, static_cast<int>(points[16].x));
+       ++x) {
     const float top = brow_at(points, static_cast<float>(x)).y - 0.1f * eyes;
     for (int y = std::max(0, static_cast<int>(top)); y < static_cast<int>(eye_top); ++y) {
       if (grey.at<uchar>(y, x) < rim) mask.at<uchar>(y, x) = 255;
@@ -160,7 +163,7 @@ void close_eyes(cv::Mat& grey, const Landmarks& points) {
 
 }  // namespace
 
-cv::Mat pull_face(const cv::Mat& grey, const Landmarks& rest, Pull pull) {
+cv::Mat pull_face(const cv::Mat& grey, const Landmarks& rest, Pull pull, bool spectacles) {
   if (pull == Pull::none) return grey.clone();
   std::vector<cv::Point2f> from(rest.begin(), rest.end());
   const Landmarks target = moved(rest, pull);
@@ -168,13 +171,17 @@ cv::Mat pull_face(const cv::Mat& grey, const Landmarks& rest, Pull pull) {
   const float eyes = between_eyes(rest);
   if (pull == Pull::brows_up) {
     // The brows rise whole, and the skin below them stretches down to the lids.
+    const auto inside = [&](cv::Point2f point) {
+      return cv::Point2f(std::clamp(point.x, 1.0f, static_cast<float>(grey.cols - 2)),
+                         std::clamp(point.y, 1.0f, static_cast<float>(grey.rows - 2)));
+    };
     for (int i = 17; i <= 26; ++i) {
       const cv::Point2f lift = target[i] - rest[i];
       for (const float below : {-0.08f, 0.05f}) {
-        from.push_back(rest[i] + cv::Point2f(0, below * eyes));
+        from.push_back(inside(rest[i] + cv::Point2f(0, below * eyes)));
         to.push_back(from.back() + lift);
       }
-      from.push_back(rest[i] + cv::Point2f(0, 0.16f * eyes));
+      from.push_back(inside(rest[i] + cv::Point2f(0, 0.16f * eyes)));
       to.push_back(from.back());
     }
   }
@@ -240,8 +247,8 @@ cv::Mat pull_face(const cv::Mat& grey, const Landmarks& rest, Pull pull) {
     }
   }
   cv::Mat pulled;
-  if (pull == Pull::brows_up) {
-    // Spectacles stay on the nose.
+  if (pull == Pull::brows_up && spectacles) {
+    // Spectacles stay on the nose while the brows rise.
     const cv::Mat rim = rim_of_spectacles(grey, rest, eyes);
     cv::remap(without(grey, rim), pulled, source_x, source_y, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
     grey.copyTo(pulled, rim);

@@ -14,7 +14,7 @@ using Landmarks = std::array<cv::Point2f, 68>;
 /// Those of the one face in a grey picture, as dlib's detector and model find them. One thread at a time.
 Landmarks find_landmarks(const cv::Mat& grey);
 
-/// `grey`, whose face has the landmarks `rest`, with that face pulling `pull`.
-cv::Mat pull_face(const cv::Mat& grey, const Landmarks& rest, Pull pull);
+/// `grey`, whose face has the landmarks `rest`, with that face pulling `pull`. Raised brows leave `spectacles` still.
+cv::Mat pull_face(const cv::Mat& grey, const Landmarks& rest, Pull pull, bool spectacles = false);
 
 }  // namespace Zandory
