@@ -62,7 +62,8 @@ class FaceTrackingWorker final : public Component {
   static Ref<FaceTrackingWorker> tracking(int faceid);
 
   static void SetRunningMode(TrackerRuningMode mode);
-  /// When it has ended, `trk_getItemIdxFromPackage` gives the new item. The bytes must last until then.
+  /// When it has ended, `trk_getItemIdxFromPackage` gives the new item. The bytes must last until then. Dropped
+  /// before it ends, it sees that the item is destroyed.
   static Routine trk_CreateItemFromPackage(ByteView package);
 
   void InitFaceCoefficientSet(int maxface);
