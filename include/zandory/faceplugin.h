@@ -171,7 +171,7 @@ enum TrkExpression { TRK_EXPRESSIONS(TRK_EXPRESSION_ENTRY) TRK_EXPRESSION_COUNT 
  * TRK_ITEM_HEADER, then one line `name=value` for each parameter, which is a number if it reads as one. */
 #define TRK_ITEM_HEADER "tracker item 1"
 
-/* The next render event makes an item of the package. */
+/* The next render event makes an item of the last package given, if it was not refused. */
 TRK_API void trk_setItemDataFromPackage(const void* package, int size);
 /* That item's id, above 0; 0 until it has been made, and for a bad package. */
 TRK_API int trk_getItemIdxFromPackage(void);

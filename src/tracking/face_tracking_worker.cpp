@@ -107,8 +107,12 @@ Routine FaceTrackingWorker::trk_CreateItemFromPackage(ByteView package) {
   co_await Util::endOfFrame;
   if (claim.package == shared().packages) claim.item = FacePlugin::trk_getItemIdxFromPackage();
   co_await Util::endOfFrame;
-  // With no item yet, the caller gets none, and one made later would be nobody's.
-  claim.kept = claim.item > 0;
+  // The caller reads the tracker's last item, which is this one's unless a later package has come. An item made later
+  // would be nobody's.
+  if (claim.package == shared().packages) {
+    claim.item = FacePlugin::trk_getItemIdxFromPackage();
+    claim.kept = claim.item > 0;
+  }
 }
 
 void FaceTrackingWorker::destroy_unowned_item() {

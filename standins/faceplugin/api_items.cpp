@@ -25,6 +25,7 @@ const T& parameter(int id, const char* name) {
 
 void trk_setItemDataFromPackage(const void* package, int size) {
   plugin().last_item = 0;
+  plugin().waiting_package.reset();  // Even one that is refused takes the place of the last.
   guarded([&] {
     require(package && size > 0, TRK_ERROR_PACKAGE);
     plugin().waiting_package.emplace(static_cast<const char*>(package), size);

@@ -114,6 +114,17 @@ TEST_F(TrackingDemos, LandmarksAreDrawnMirroredForOneFrame) {
   EXPECT_TRUE(std::isnan(green_spot().x));
 }
 
+TEST_F(TrackingDemos, AnItemMadeOnlyAfterItsLoadHasEndedIsDestroyed) {
+  const Bytes package = read_file(device().folders.packaged + "/tracker/items/Hat.bytes");
+  Object::create("Loader").add<Plain>().run(FaceTrackingWorker::trk_CreateItemFromPackage(package));
+  phone->frames(3);
+  ASSERT_EQ(FacePlugin::trk_getItemIdxFromPackage(), 0) << "made with no worker";
+  enter("Tracker Items");
+  const int made = FacePlugin::trk_getItemIdxFromPackage();
+  EXPECT_GT(made, 0);
+  EXPECT_NE(FacePlugin::trk_ItemGetParamd(made, "size"), 1.5);
+}
+
 class TrackerItems : public TrackingDemos {
  protected:
   TrackerItems() {
