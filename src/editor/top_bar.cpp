@@ -1,5 +1,7 @@
 #include "editor/top_bar.h"
 
+#include <map>
+
 #include "assets/manifest/resource_manager.h"
 #include "avatar/character_spawner.h"
 #include "avatar/profile/dictionary.h"
@@ -12,6 +14,7 @@
 #include "framework/json_records.h"
 #include "framework/time_utils.h"
 #include "platform/storage/settings.h"
+#include "platform/ui/graphic.h"
 #include "shell/home_native.h"
 
 namespace Zandory::UI::Setup {
@@ -85,7 +88,7 @@ void TopBar::OnOK() {
 }
 
 bool TopBar::save() const {
-  const std::string before = write_json(write_record(Help::JsonSelfCheck()));
+  const TextMap stored = Help::JsonSelfCheck();
   const Ref<Object> avatar =
       (featureSelectionAnchor->child(0) ? featureSelectionAnchor : clothesSelectionAnchor)->child(0);
   const Ref<InitAssembleCharacter> dresser = avatar ? avatar->get<InitAssembleCharacter>() : nullptr;
@@ -95,15 +98,28 @@ bool TopBar::save() const {
     log_fault("The avatar could not be saved as {}", Help::character_json_path());
     return false;
   }
-  const std::string now = write_json(write_record(*saved));
-  log_info("The avatar was {} and is {}", before, now);
-  if (now == before) return false;
+  log_info("The avatar was {} and is {}", write_json(write_record(stored)), write_json(write_record(*saved)));
+  // By entries: a file written in another order holds the same avatar.
+  const auto entries = [](const TextMap& map) { return std::map<std::string, std::string>(map.begin(), map.end()); };
+  if (entries(*saved) == entries(stored)) return false;
   log_info("The avatar has changed");
   dresser->SaveCharacterJson();  // The same bytes again, written now that the change is decided.
   return true;
 }
 
+void TopBar::hold_off_input() const {
+  for (const Ref<Object>& page : {featureSelection, clothesSelection}) {
+    if (!page) continue;
+    Object& cover = page->create_child("Input cover");
+    cover.add<Panel>(Placement::filling());
+    auto& picture = cover.add<Picture>();
+    picture.color = transparent;
+    picture.takes_touches = true;
+  }
+}
+
 void TopBar::backHome(bool changed) {
+  hold_off_input();
   settings().set(Help::CHARATER_IS_CHANGE, changed ? 1 : 0);
   run(Help::ClearSelfCharater2());
   HomeNative::_orvelCallbacFeatureIsChanged(changed ? "1" : "0", changed ? Help::GetCurrentCharacterJsonStr() : "");
@@ -116,6 +132,7 @@ void TopBar::OnBack() {
   log_info("Topbar OnBack invoked");
   if (Character::user()) Character::user()->SetLocalPosition(out_of_view);
   if (!is_making_new_avatar()) {
+    hold_off_input();
     discard();
     HomeNative::_wantToBack();
   } else if (currentSelection == featureSelection) {

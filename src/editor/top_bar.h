@@ -93,6 +93,9 @@ class TopBar final : public Component {
   void show_page(const Ref<Object>& page, const Ref<Object>& anchor);
   /// Whether "Character.json" is now another than before.
   bool save() const;
+  /// Once the page has handed the avatar back, the host closes it when it likes. Until then a cover over both pages
+  /// takes every touch, so that nothing is reported twice and no later tap stores a choice.
+  void hold_off_input() const;
   void backHome(bool changed);
   void discard();
   static void setOldSex();

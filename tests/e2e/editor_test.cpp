@@ -118,6 +118,27 @@ TEST_F(Editor, BackDiscardsChangesAndANewSex) {
   EXPECT_EQ(read("user/Character.json"), stored);
 }
 
+TEST_F(Editor, OKReportsOnlyARealChangeAndTheLeftPageTakesNoMoreTaps) {
+  start();
+  const TextMap defaults = Help::getDefaultFemaleDict();
+  TextMap reordered;
+  for (auto entry = defaults.rbegin(); entry != defaults.rend(); ++entry) reordered[entry->first] = entry->second;
+  store(reordered);
+  ASSERT_TRUE(open_editor());
+  new_calls();
+  tap("OK");
+  EXPECT_THAT(new_reports(), ElementsAre("_orvelCallbacFeatureIsChanged(0, )", "_setUpComplete(2)", "_wantToBack()"));
+  const std::string saved = read("user/Character.json");
+  const std::optional<std::string> hair_color = settings().text("femalehaircutcolor");
+
+  // The host closes the page when it likes.
+  pick_color("Swatches/Row", 3);
+  tap("OK");
+  EXPECT_THAT(new_reports(), IsEmpty());
+  EXPECT_EQ(settings().text("femalehaircutcolor"), hair_color);
+  EXPECT_EQ(read("user/Character.json"), saved);
+}
+
 TEST_F(Editor, AnAvatarThatCouldNotBeSavedIsNotReportedAsChanged) {
   ASSERT_TRUE(open_editor());
   std::filesystem::create_directories(path("user/Character.json/in the way"));
