@@ -144,6 +144,31 @@ TEST_F(CataloguePages, APageWithoutColoursLeavesNoSwatchesOfAnotherPart) {
   EXPECT_FALSE(is_shown("Colours/Background"));
 }
 
+TEST_F(CataloguePages, ASwatchColoursThePartOfItsPageAlsoWhileThePageLoads) {
+  const auto colored = [&](const std::string& item, int red) {
+    JsonValue list = list_of({entry(item)});
+    list["color"] = {{{"r", red}, {"g", 20}, {"b", 30}, {"a", 255}}, {{"r", red}, {"g", 90}, {"b", 30}, {"a", 255}}};
+    return list;
+  };
+  write("persistent/femalehaircutjsonData.json", write_json(colored("g_hair_a000", 200)));
+  server.serve(parts,
+               ScriptedServer::reply(write_json({{"code", 200}, {"data", colored("brows", 40)}})).holding_back(1));
+  ASSERT_TRUE(open_editor());
+  ASSERT_TRUE(until([] { return shown("Swatches/Row").child_count() == 2; }));
+  const std::optional<std::string> hair_color = settings().text("femalehaircutcolor");
+
+  tap("Brows");
+  EXPECT_TRUE(is_shown("Loading") && is_shown("Colours"));
+  EXPECT_EQ(shown("Swatches/Row").child_count(), 0);
+  server.release();
+  ASSERT_TRUE(listed("brows"));
+  ASSERT_EQ(shown("Swatches/Row").child_count(), 2);
+  shown("Swatches/Row").child(1)->name = "Picked";
+  tap("Picked");
+  EXPECT_EQ(settings().text("femaleeyebrowcolor"), "RGBA(0.157, 0.353, 0.118, 1.000)");
+  EXPECT_EQ(settings().text("femalehaircutcolor"), hair_color);
+}
+
 TEST_F(CataloguePages, AFailedSuitOffersRetryAndIsNeverShownAsDownloaded) {
   const std::string archive = zip_of({{"tops", "cloth"}});
   server.serve(suits, reply_with({entry("robe"), entry("../out")}));

@@ -10,6 +10,9 @@ namespace Zandory::UI::Setup {
 using enum AssetType;
 
 void FeatureItemInit::on_enable() {
+  // The panel is shared by the pages, and still holds the swatches of the last one, which would colour that part.
+  // Until this page's list has its colours, it shows none.
+  if (const Ref<FeatureItemColorGrid> grid = color_grid()) grid->CreateColorWithColors({}, assetType);
   ShowEyeBallOrGlassColorSelectPanel(mIsShowColor);
   if (isalreadyStart && !showRetryBt()) resume();
   if (scroll) scroll->content = object().get<Panel>();
@@ -51,12 +54,14 @@ void FeatureItemInit::RequestFail() {
 void FeatureItemInit::StartInitItem() {
   const JsonValue colors = array_field(ResultjsonData, "color");
   if (!colors.empty()) ShowEyeBallOrGlassColorSelectPanel(mIsShowColor);
-  // Even none: the panel may still hold the swatches of another part, which would colour that part.
-  const Ref<Object> holder = colorSelectionPanelObj ? colorSelectionPanelObj->child(1) : nullptr;
-  if (const auto grid = holder ? holder->first_below<FeatureItemColorGrid>(Search::all) : nullptr) {
-    grid->CreateColorWithColors(colors_of(colors), assetType);
-  }
+  // Even none: the panel may still hold the swatches of another part.
+  if (const Ref<FeatureItemColorGrid> grid = color_grid()) grid->CreateColorWithColors(colors_of(colors), assetType);
   CataloguePage::StartInitItem();
+}
+
+Ref<FeatureItemColorGrid> FeatureItemInit::color_grid() const {
+  const Ref<Object> holder = colorSelectionPanelObj ? colorSelectionPanelObj->child(1) : nullptr;
+  return holder ? holder->first_below<FeatureItemColorGrid>(Search::all) : nullptr;
 }
 
 void FeatureItemInit::describe(Object& item, const JsonValue& entry, bool worn) {

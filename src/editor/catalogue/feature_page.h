@@ -5,6 +5,8 @@
 
 namespace Zandory::UI::Setup {
 
+class FeatureItemColorGrid;
+
 /// The page of one part. Once it has a list with entries, from its cache or a reply, it ignores every later reply.
 class FeatureItemInit final : public CataloguePage {
  public:
@@ -34,6 +36,7 @@ class FeatureItemInit final : public CataloguePage {
   bool is_open(const JsonValue& entry) const override;
   bool shows_titles() const override { return true; }
 
+  Ref<FeatureItemColorGrid> color_grid() const;
   bool some_items_take_a_color() const;
   std::optional<std::string> color_flag(const JsonValue& entry) const;
 
