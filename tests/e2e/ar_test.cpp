@@ -151,6 +151,32 @@ TEST_F(ArScene, AScreenshotHasTheScreensSizeAndTheWatermarkIfItIsOn) {
   }
 }
 
+TEST_F(ArScene, ScreenshotsThatOverlapEachShowTheWatermarkLiftedOnce) {
+  // 150 units are 50 pixels on this screen.
+  const auto marked = [](const Image& picture, int y) {
+    return picture.pixel(262, y).g < picture.pixel(200, y).g - 0.1f;
+  };
+  phone->bridge.answer("_getBWaterMarkTurnOffNow", 0);
+  for (const int apart : {0, 1}) {
+    for (const std::string name : {"first.png", "second.png"}) {
+      phone->send("PhotoTaker", "TakeScreenshot", nlohmann::json{{"height", 150}, {"path", path(name)}}.dump());
+      phone->frames(apart);
+    }
+    for (const std::string name : {"first.png", "second.png"}) {
+      ASSERT_EQ(answer("_orvelTakePhotePath"), path(name));
+      const Image picture = decode_image(read_file(path(name)));
+      EXPECT_TRUE(!marked(picture, 32) && marked(picture, 32 + 50) && !marked(picture, 32 + 100)) << name << apart;
+    }
+  }
+  phone->bridge.answer("_getBWaterMarkTurnOffNow", 1);
+  phone->send("PhotoTaker", "TakeScreenshot", "{}");
+  const Image after = decode_image(read_file(answer("_orvelTakePhotePath")));
+  EXPECT_FALSE(marked(after, 32) || marked(after, 32 + 50));
+  phone->bridge.answer("_getBWaterMarkTurnOffNow", 0);
+  phone->send("PhotoTaker", "TakeScreenshot", "{}");
+  EXPECT_TRUE(marked(decode_image(read_file(answer("_orvelTakePhotePath"))), 32)) << "back at its place";
+}
+
 TEST_F(ArScene, ThreeSecondsOfRecordingShowTheAvatar) {
   EXPECT_EQ(ARReplayCam::video_size({1080, 1920}), (Size{480, 853}));
   phone->send("ARReplayCam", "StartRecording");

@@ -28,17 +28,22 @@ void PhotoTaker::TakeScreenshot(const std::string& jsonStr) {
   run(capture(filePathName, request.height));
 }
 
-Routine PhotoTaker::capture(std::string path, int height) const {
-  int lift = 0;
-  if (!HomeNative::_getBWaterMarkTurnOffNow()) {
-    lift = height > 0 ? height : static_cast<int>(Panel::frame_of(*watermark->parent()).rect.height - 1920) / 2;
+Routine PhotoTaker::capture(std::string path, int height) {
+  const bool marked = !HomeNative::_getBWaterMarkTurnOffNow();
+  // Captures that overlap share one lift, the first one's, and the last to end takes the watermark down.
+  if (marked && marking_++ == 0) {
+    lifted_from_ = watermark->get<Panel>()->position.y;
+    const int lift =
+        height > 0 ? height : static_cast<int>(Panel::frame_of(*watermark->parent()).rect.height - 1920) / 2;
+    watermark->get<Panel>()->position.y += static_cast<float>(lift);
     watermark->set_active(true);
   }
-  watermark->get<Panel>()->position.y += lift;
   co_await end_of_frame();
   co_await end_of_frame();
-  watermark->set_active(false);
-  watermark->get<Panel>()->position.y -= lift;
+  if (marked && --marking_ == 0) {
+    watermark->set_active(false);
+    watermark->get<Panel>()->position.y = lifted_from_;
+  }
 
   bool written = false;
   guarded("A screenshot",

@@ -27,9 +27,13 @@ class PhotoTaker final : public Component {
  private:
   void awake() override;
 
-  Routine capture(std::string path, int height) const;
+  Routine capture(std::string path, int height);
 
   std::string filePathName;
+  /// The captures that show the watermark and have not yet read the screen.
+  int marking_ = 0;
+  /// Where the watermark stood before they lifted it.
+  float lifted_from_ = 0;
 };
 
 }  // namespace Zandory::UI::AR
