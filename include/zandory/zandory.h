@@ -41,7 +41,8 @@ typedef struct ZandoryConfig {
   const char* persistent_folder;
   /* The read-only data shipped with the engine; found beside the library. */
   const char* packaged_folder;
-  /* The library with the host's functions; "libZandoryOrvelPlugin.so". "" is the program itself. */
+  /* The library with the host's functions; "libZandoryOrvelPlugin.so". "" is the program itself, which must then
+   * export them: link it with -rdynamic, as the CMake package's target Zandory::zandory does for a program. */
   const char* host_library;
   /* The face tracker; "libfaceplugin.so". */
   const char* tracker_library;
