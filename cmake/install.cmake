@@ -10,6 +10,16 @@ set_property(TARGET zandory APPEND PROPERTY INTERFACE_LINK_OPTIONS
   "$<INSTALL_INTERFACE:$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:LINKER:--export-dynamic>>")
 install(TARGETS zandory zandory_headers EXPORT Zandory LIBRARY DESTINATION lib INCLUDES DESTINATION include)
 install(TARGETS faceplugin LIBRARY DESTINATION lib)
+# Shipped as a package ships them, without the build's debug information: it is most of the libraries' size.
+install(CODE "set(strip \"${CMAKE_STRIP}\")")
+install(CODE [[
+  file(GLOB libraries "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/lib/*.so*")
+  foreach(library IN LISTS libraries)
+    if(NOT IS_SYMLINK "${library}")
+      execute_process(COMMAND "${strip}" --strip-debug "${library}" COMMAND_ERROR_IS_FATAL ANY)
+    endif()
+  endforeach()
+]])
 install(DIRECTORY include/zandory DESTINATION include)
 
 # The packaged data, with the build's links followed. The tracker and the still-photo mode may read the same landmark

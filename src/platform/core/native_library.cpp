@@ -24,7 +24,11 @@ void* NativeLibrary::address_of(const char* name) {
   if (!handle_) handle_ = open_library(file_);
   if (!handle_) throw NotSupported(fmt::format("{} is not supported: {}", name, dlerror()));
   void* address = dlsym(handle_, name);
-  if (!address) throw NotSupported(fmt::format("{} is not supported: {} has no such function", name, file_));
+  if (!address) {
+    const std::string where =
+        file_.empty() ? "the program does not define or export it" : file_ + " has no such function";
+    throw NotSupported(fmt::format("{} is not supported: {}", name, where));
+  }
   return addresses_[name] = address;
 }
 
