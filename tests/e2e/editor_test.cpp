@@ -290,7 +290,8 @@ TEST_P(ProfileScreens, ThePageFitsTheScreenAndShowsTheAppsEdition) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Editor, ProfileScreens, testing::Values(Size{360, 780}, Size{480, 640}));
+INSTANTIATE_TEST_SUITE_P(Editor, ProfileScreens, testing::Values(Size{360, 780}, Size{480, 640}),
+                         [](const auto& screen) { return screen.param.width < 400 ? "Tall" : "Wide"; });
 
 TEST_F(Editor, TheCornersOfTheProfilesBackButtonAreLeftToTheTurningArea) {
   start();
