@@ -210,9 +210,10 @@ class Companion final : public Component {
   Ref<Object> other;
 
  private:
-  void on_enable() override { other->set_active(true); }
-  void on_disable() override {
-    if (other) other->set_active(false);
+  void on_enable() override { show(true); }
+  void on_disable() override { show(false); }
+  void show(bool shown) const {
+    if (other) other->set_active(shown);
   }
 };
 
