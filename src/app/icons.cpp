@@ -25,6 +25,10 @@ Stroke arc(Vec2 center, float radius, float from_degrees, float to_degrees) {
 
 Stroke box(Vec2 low, Vec2 high) { return {low, {high.x, low.y}, high, {low.x, high.y}, low}; }
 
+Stroke speaker() {
+  return {{-0.75f, -0.25f}, {-0.4f, -0.25f}, {0, -0.6f}, {0, 0.6f}, {-0.4f, 0.25f}, {-0.75f, 0.25f}, {-0.75f, -0.25f}};
+}
+
 std::vector<Stroke> strokes_of(Glyph glyph) {
   switch (glyph) {
     case Glyph::back: return {{{0.25f, 0.65f}, {-0.4f, 0}, {0.25f, -0.65f}}};
@@ -64,6 +68,24 @@ std::vector<Stroke> strokes_of(Glyph glyph) {
               box({0.03f, -0.55f}, {0.3f, -0.12f}),
               {{0.16f, -0.2f}, {0.16f, -0.5f}},
               {{-0.15f, -0.3f}, {-0.15f, -0.6f}}};
+    case Glyph::sound: return {speaker(), arc({0.05f, 0}, 0.35f, -45, 45), arc({0.05f, 0}, 0.65f, -45, 45)};
+    case Glyph::muted: return {speaker(), {{0.3f, 0.3f}, {0.8f, -0.3f}}, {{0.3f, -0.3f}, {0.8f, 0.3f}}};
+    case Glyph::torch:
+      return {{{0.15f, 0.8f},
+               {-0.4f, -0.05f},
+               {0.05f, -0.05f},
+               {-0.15f, -0.8f},
+               {0.4f, 0.05f},
+               {-0.05f, 0.05f},
+               {0.15f, 0.8f}}};
+    case Glyph::play: return {{{-0.35f, 0.6f}, {0.55f, 0}, {-0.35f, -0.6f}, {-0.35f, 0.6f}}};
+    case Glyph::stop: return {box({-0.42f, -0.42f}, {0.42f, 0.42f})};
+    case Glyph::recentre:
+      return {arc({0, 0}, 0.45f, 0, 360),
+              {{0, 0.55f}, {0, 0.85f}},
+              {{0, -0.55f}, {0, -0.85f}},
+              {{0.55f, 0}, {0.85f, 0}},
+              {{-0.55f, 0}, {-0.85f, 0}}};
   }
   return {};
 }

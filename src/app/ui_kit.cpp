@@ -42,11 +42,26 @@ Label& add_label(Object& parent, std::string name, const Placement& place, std::
   return label;
 }
 
-Button& add_round_button(Object& parent, std::string name, const Placement& place, Glyph glyph, Color disc,
-                         Color line) {
+namespace {
+
+Picture& add_disc(Object& parent, std::string name, const Placement& place, Glyph glyph, Color disc, Color line) {
   Picture& picture = add_picture(parent, std::move(name), place, disc, fully_round);
   add_icon(picture.object(), "Glyph", {Vec2(0.24f), Vec2(0.76f), Vec2(0.5f), {}, Vec2(0)}, glyph, line);
-  return as_control<Button>(picture);
+  return picture;
+}
+
+}  // namespace
+
+Button& add_round_button(Object& parent, std::string name, const Placement& place, Glyph glyph, Color disc,
+                         Color line) {
+  return as_control<Button>(add_disc(parent, std::move(name), place, glyph, disc, line));
+}
+
+Toggle& add_round_toggle(Object& parent, std::string name, const Placement& place, Glyph glyph, Glyph lit) {
+  Toggle& toggle = as_control<Toggle>(add_disc(parent, std::move(name), place, glyph, white, Theme::ink));
+  toggle.mark = add_disc(toggle.object(), "Lit", Placement::filling(), lit, Theme::accent, white).object();
+  toggle.mark->set_active(false);
+  return toggle;
 }
 
 Button& add_pill_button(Object& parent, std::string name, const Placement& place, std::string caption, Color pill,

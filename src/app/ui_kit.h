@@ -36,6 +36,8 @@ Label& add_label(Object& parent, std::string name, const Placement& place, std::
 /// A disc with a glyph.
 Button& add_round_button(Object& parent, std::string name, const Placement& place, Glyph glyph, Color disc = white,
                          Color line = Theme::ink);
+/// A disc with a glyph that, while it is on, is lit and shows `lit` in its place.
+Toggle& add_round_toggle(Object& parent, std::string name, const Placement& place, Glyph glyph, Glyph lit);
 /// A pill with a caption, in its child "Caption".
 Button& add_pill_button(Object& parent, std::string name, const Placement& place, std::string caption,
                         Color pill = Theme::accent, Color text = white);

@@ -81,7 +81,7 @@ void UTCharacter::ChangeView() {
 }
 
 void UTQuibPhotoTest::OnSelectQuibPhoto(const std::string& name) {
-  tovikaCharactor->NativeSelectQuibPhotoAnim(name.empty() ? "" : in_app("Backup/QuibPhoto/" + name));
+  tovikaCharactor->NativeSelectQuibPhotoAnim(name.empty() ? "" : in_app("poses/" + name));
 }
 
 void UTQuibRenderTest::start() {

@@ -41,7 +41,7 @@ class UTQuibPhotoTest final : public Component {
  public:
   Ref<TovikaCharactor> tovikaCharactor;
 
-  /// A pose in "Backup/QuibPhoto", or "" for none.
+  /// A pose in "poses", or "" for none.
   void OnSelectQuibPhoto(const std::string& name);
 };
 

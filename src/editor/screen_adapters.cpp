@@ -56,6 +56,10 @@ void MultiScreenAdapt::start() {
   if (guiCamera) guiCamera->transform().local_scale = transform().local_scale;
 }
 
-void ScaleBackGroundSize::start() { bg_image->panel().size = Vec2(screen_size().x); }
+void ScaleBackGroundSize::start() {
+  // In the units of its canvas, which are pixels only on a canvas without a reference size.
+  const Ref<Canvas> canvas = bg_image->panel().canvas();
+  bg_image->panel().size = Vec2(canvas ? canvas->rect().width : screen_size().x);
+}
 
 }  // namespace Zandory::UI

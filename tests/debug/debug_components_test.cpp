@@ -1,11 +1,18 @@
+#include <nlohmann/json.hpp>
+
 #include "assets/character_profile.h"
 #include "debug/developer_test.h"
 #include "debug/panels.h"
 #include "debug/readouts.h"
 #include "debug/test_buttons.h"
+#include "phone/content.h"
 #include "platform/device/device.h"
+#include "platform/media/lip_sync.h"
 #include "platform/render/renderer.h"
+#include "scenes/greet/friend_greet_component.h"
 #include "shell/home.h"
+#include "support/portrait.h"
+#include "tracking/multi_face/tovika_charactor.h"
 
 namespace Zandory {
 namespace {
@@ -89,6 +96,46 @@ TEST_F(DebugScene, EachTuningInputSetsItsOwnValueAndTakesOnlyNumbers) {
   EXPECT_EQ(bg.local_scale, Vec3(2, -3, 0.25f));
   EXPECT_EQ(display().read().pixel(180, 600), backdrop) << "the effects' keys were typed, not pressed";
   EXPECT_THAT(faults, ElementsAre(HasSubstr("not a number")));
+}
+
+TEST_F(DebugScene, TheLogPanelHasItsWidgetsAndTakesABugsNumber) {
+  EXPECT_FALSE(logged("is missing"));
+  tap("Bug No.");
+  for (const char key : {'4', '2', '\r'}) press(key);
+  EXPECT_EQ(world().find<CommonUtils::LogPanel>()->bugNo->label->text, "42");
+}
+
+TEST_F(DeveloperTest, InTheFaceAvatarSceneADigitPosesTheHead) {
+  options.camera = path("camera.y4m");
+  write_clip(options.camera, std::vector<cv::Mat>(30, photograph({Sitter{}})));
+  start();
+  ASSERT_TRUE(open("Face Avatar", "_orvelCameraFrontNow"));
+  phone->frames(30);
+  const Object& avatars = world().find<TovikaCharactor>()->object();
+  const int children = avatars.child_count();
+  press('2');
+  EXPECT_EQ(avatars.child_count(), children + 1) << "the pose's prop";
+  EXPECT_THAT(faults, IsEmpty());
+}
+
+TEST_F(DeveloperTest, InTheGreetingSceneRPlaysTheGreetingAgain) {
+  options.width = 90;
+  options.height = 160;
+  start();
+  const std::string greetings = Host::content_folder() / "greetings";
+  phone->bridge.answer("_orvelGetFriendGreetJson", nlohmann::json{{"friendGreetItemLst",
+                                                                   {{{"id", "hello"},
+                                                                     {"animPath", greetings + "/hello_female"},
+                                                                     {"audioPath", greetings + "/hello_female.wav"}}}}}
+                                                       .dump());
+  ASSERT_TRUE(open("FriendGreet"));
+  ASSERT_TRUE(phone->wait("_orvelGreetPlayFinish", 30));
+  phone->frames(2);
+  const LipSync& voice = *Object::find("Character")->get<LipSync>();
+  ASSERT_FALSE(voice.playing());
+  press('r');
+  phone->frames(20);
+  EXPECT_TRUE(voice.playing());
 }
 
 TEST_F(DeveloperTest, TheFeatureDebuggerTakesTheAvatarThroughBothPages) {

@@ -1,6 +1,7 @@
 #include "avatar/character.h"
 #include "platform/core/world.h"
 #include "platform/device/device_camera.h"
+#include "platform/input/gestures.h"
 #include "platform/render/collider.h"
 #include "platform/render/display.h"
 #include "scenes/ar/character_controllers.h"
@@ -9,6 +10,7 @@
 #include "scenes/ar/replay_cam.h"
 #include "scenes/ar/scenario_grid.h"
 #include "scenes/ar/scenario_player.h"
+#include "scenes/ar/ui_root.h"
 #include "support/host_test.h"
 #include "support/near.h"
 #include "support/portrait.h"
@@ -121,6 +123,64 @@ TEST_F(ArScene, TheDrawerBlocksGesturesAndOnlyTheLastOfQuickPicksIsPlayed) {
   grid.Hide();
   EXPECT_THAT(new_calls(), ElementsAre("_hideRecordBtn()", "_orvelScenarioName(first)", "_orvelScenarioName(third)",
                                        "_orvelScenarioName(dance_disco)", "_showRecordBtn()"));
+}
+
+/// The column of switches at the right edge of the 360 by 640 screen, from the top.
+Host::Point switch_at(int row) { return {328, 601.3f - 48 * static_cast<float>(row)}; }
+
+TEST_F(ArScene, TheSwitchesReachTheScreenAndRecentreBringsTheFaceAvatarBack) {
+  const UI::AR::UIRoot& screen = *world().find<UI::AR::UIRoot>();
+  const Ref<Object> recentre = screen.object().descendant("Recentre");
+  phone->tap(switch_at(0));
+  EXPECT_TRUE(screen.mMute);
+  phone->tap(switch_at(1));
+  EXPECT_TRUE(logged("OnFlashlightValueChanged true"));
+  for (const char* line : {"OnStartPlaying", "OnStopPlaying"}) {
+    phone->tap(switch_at(2));
+    EXPECT_TRUE(logged(line));
+  }
+  phone->tap(switch_at(0));
+  EXPECT_FALSE(screen.mMute);
+  EXPECT_FALSE(recentre->active());
+
+  switch_to("UseFaceARNow");
+  ASSERT_TRUE(recentre->active());
+  const Transform& root = world().find<FaceARCharactor>()->transform();
+  const Vec3 place = root.local_position, facing = root.forward();
+  phone->drag({180, 320}, {340, 40});
+  phone->pinch({300, 100}, 60, 200, 45);
+  ASSERT_GT(glm::distance(root.local_position, place), 0.5f);
+  ASSERT_NE(root.local_scale.x, 1);
+  phone->tap(switch_at(3));
+  EXPECT_THAT(root.local_position, Near(place));
+  EXPECT_EQ(root.local_scale, Vec3(1));
+  EXPECT_THAT(root.forward(), Near(facing));
+  switch_to("UseARDanceNow");
+  EXPECT_FALSE(recentre->active());
+}
+
+TEST_F(ArScene, InTheScenesOfTwoRecentreStillTurnsTheAvatarToTheCamera) {
+  gestures().yields_to_ui = false;
+  ASSERT_TRUE(open("AR Kudan Double"));
+  EXPECT_TRUE(gestures().yields_to_ui);
+  switch_to("UseFaceARNow");
+  phone->pinch({180, 320}, 100, 160, 60);
+  phone->tap(switch_at(3));
+  EXPECT_LT(Character::user()->transform().forward().z, -0.99f);
+}
+
+TEST_F(ArScene, ASwitchOfModesClosesTheDrawerWithoutTellingTheHost) {
+  const UI::AR::ScenarioGrid& grid = *world().find<UI::AR::ScenarioGrid>();
+  phone->tap({32, 38});
+  ASSERT_TRUE(AR::CharacterController::instance().blockInput);
+  new_calls();
+  switch_to("UseFaceARNow");
+  EXPECT_FALSE(AR::CharacterController::instance().blockInput);
+  EXPECT_TRUE(grid.showPanel->object().active());
+  EXPECT_THAT(new_calls(), testing::Not(Contains("_showRecordBtn()")));
+  switch_to("UseARDanceNow");
+  phone->pinch({180, 400}, 100, 200);
+  EXPECT_GT(AR::CharacterController::instance().transform().local_scale.x, 1);
 }
 
 TEST_F(ArScene, APlaneControllerMovesItsObjectOnlyOntoThePlane) {

@@ -2,7 +2,12 @@
 
 #include "assets/character_profile.h"
 #include "avatar/profile/dictionary.h"
+#include "editor/catalogue/suit_page.h"
+#include "editor/small_components.h"
 #include "phone/content.h"
+#include "platform/device/device.h"
+#include "platform/ui/canvas.h"
+#include "serve/catalogue.h"
 #include "shell/home.h"
 
 namespace Zandory {
@@ -225,6 +230,100 @@ TEST_F(Editor, TheProfilePageDownloadsAndShowsAnotherUserAndLeavesTheOwnProfile)
   EXPECT_THAT(new_reports(), Contains("_wantToBack()"));
   EXPECT_FALSE(is_shown("Profile Anchor/Character"));
   EXPECT_THAT(faults, IsEmpty());
+}
+
+TEST_F(Editor, TheServersCategoriesAreMarkedBelowTheTabsTwiceWhenTheCatalogueChanged) {
+  start();
+  const int categories = static_cast<int>(
+      Server::Catalogue(Host::content_folder() / "catalogue", "female", "").body_types().at("body_type").size());
+  for (const auto& [changed, marks] : {std::pair("0", categories), std::pair("1", 2 * categories)}) {
+    settings().set(ZandoryInterface::ISCHANGE, changed);
+    ASSERT_TRUE(open_editor());
+    ASSERT_TRUE(until([&, marks = marks] { return shown("Categories").child_count() == marks; })) << changed;
+    // Each reply switches its first on.
+    EXPECT_EQ(shown("Categories").get<ToggleGroup>()->selected(),
+              shown("Categories").child(marks - categories)->get<Toggle>());
+    EXPECT_EQ(shown("Categories").get<Panel>()->size.x, 24.0f * static_cast<float>(marks));
+    ASSERT_TRUE(open("Home", "_loadSceneComplete"));
+  }
+}
+
+TEST_F(Editor, TheOutfitsStandOnABackdropOfTheirSex) {
+  start();
+  ASSERT_TRUE(open("Sex Selection", "_loadSceneAssetsComplete"));
+  tap("Male");
+  ASSERT_TRUE(until([&] { return is_shown("Feature Selection"); }));
+  EXPECT_FALSE(is_shown("Clothes backdrop"));
+  tap("OK");
+  const auto& backdrop = *shown("Clothes backdrop/Background").get<UI::Setup::ClothSelectBg>();
+  EXPECT_EQ(backdrop.object().get<Picture>()->texture, backdrop.BoyBg);
+  tap("Back");
+  EXPECT_FALSE(is_shown("Clothes backdrop"));
+}
+
+/// In the units of its canvas, between the top of the screen and the top of what is called `name`.
+float room_above(std::string_view name) {
+  const Panel& panel = *Object::find(name)->get<Panel>();
+  const float scale = panel.canvas()->scale();
+  return (static_cast<float>(device().screen.height) - panel.center_on_screen().y) / scale - panel.size.y / 2;
+}
+
+TEST_F(Editor, OnAPhoneWithANotchTheButtonsAtTheTopComeDownBesideIt) {
+  options.width = 1125;
+  options.height = 2436;
+  start();
+  device().system = OperatingSystem::ios;
+  for (const char* scene : {"Character Setup", "Profile"}) {
+    ASSERT_TRUE(open(scene, "_loadSceneComplete"));
+    phone->frames(2);
+    for (const auto& [button, room] : {std::pair("Back", 64.0f), std::pair("OK", 68.0f)}) {
+      if (Object::find(button)) {
+        EXPECT_NEAR(room_above(button), room + 88, 0.5f) << scene << " " << button;
+      }
+    }
+  }
+}
+
+/// A tall and a wide screen.
+class ProfileScreens : public EditorTest, public testing::WithParamInterface<Size> {};
+
+TEST_P(ProfileScreens, ThePageFitsTheScreenAndShowsTheAppsEdition) {
+  options.width = GetParam().width;
+  options.height = GetParam().height;
+  start();
+  const float screen = static_cast<float>(options.width) / static_cast<float>(options.height), design = 1080.0f / 1920;
+  for (const char* foreign : {"0", "1"}) {
+    phone->bridge.answer("_orvelGetAppIsForeign", foreign);
+    ASSERT_TRUE(open("Profile", "_loadSceneComplete"));
+    EXPECT_NEAR(Camera::main()->field_of_view, 28 * std::max(1.0f, design / screen), 1e-3f);
+    EXPECT_EQ(shown("ProfileShowTopBar").get<Canvas>()->keeps_height, screen > design);
+
+    const Picture& disc = *shown("Share background").get<Picture>();
+    EXPECT_EQ(disc.panel().size, Vec2(disc.panel().canvas()->rect().width));
+    const auto& edition = *disc.object().get<UI::GetShareBgImage>();
+    EXPECT_EQ(disc.texture, foreign == std::string("0") ? edition.shareBg_Domestic : edition.shareBg_Foreign);
+
+    const Transform& coin = shown("Downloading").transform;
+    const Quat before = coin.rotation();
+    phone->frames(6);
+    EXPECT_NEAR(glm::degrees(glm::angle(coin.rotation() * glm::inverse(before))), 10, 0.1f);
+    ASSERT_TRUE(open("Home", "_loadSceneComplete"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Editor, ProfileScreens, testing::Values(Size{360, 780}, Size{480, 640}),
+                         [](const auto& screen) { return screen.param.width < 400 ? "Tall" : "Wide"; });
+
+TEST_F(Editor, TheCornersOfTheProfilesBackButtonAreLeftToTheTurningArea) {
+  start();
+  ASSERT_TRUE(open("Profile", "_loadSceneComplete"));
+  const Panel& back = *shown("Back").get<Panel>();
+  const Vec2 middle = back.center_on_screen(), corner = middle + back.size * back.canvas()->scale() * 0.45f;
+  new_reports();
+  phone->tap({corner.x, corner.y});
+  EXPECT_THAT(new_reports(), IsEmpty());
+  phone->tap({middle.x, middle.y});
+  EXPECT_THAT(new_reports(), Contains("_wantToBack()"));
 }
 
 }  // namespace

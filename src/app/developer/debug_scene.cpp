@@ -81,6 +81,24 @@ void add_tuning(ButtonColumns& columns, UI::UIDebug& tuning) {
   }
 }
 
+/// Where a developer reads the log and notes the number of a bug, below the frame rate.
+void add_log_panel(Object& ui) {
+  Object& panel = add_picture(ui, "Log", Placement::at({0.5f, 1}, {0, -70}, {600, 180}), Theme::shade, 14).object();
+  auto& log = panel.add<CommonUtils::LogPanel>();
+  log.logText = add_label(panel, "Text", Placement::filling(16, 84, 16, 12), "", 24, white);
+  log.logText->alignment = {0, 1};
+
+  Picture& field = add_picture(panel, "Bug No.", Placement::at({0, 0}, {12, 12}, {330, 60}), white, 12);
+  add_label(field.object(), "Caption", Placement::filling(14), "Bug No.", 26, Theme::muted).alignment.x = 0;
+  log.bugNo = as_control<TextInput>(field);
+  log.bugNo->label = add_label(field.object(), "Text", Placement::filling(0, 0, 14), "", 26);
+  log.bugNo->label->alignment.x = 1;
+  add_pill_button(panel, "Send", Placement::at({1, 0}, {-136, 12}, {110, 60}), "Send", Theme::accent)
+      .clicked.connect(log, [&log] { log.Send(); });
+  add_pill_button(panel, "Save", Placement::at({1, 0}, {-12, 12}, {110, 60}), "Save", Theme::accent)
+      .clicked.connect(log, [&log] { log.Save(); });
+}
+
 }  // namespace
 
 void debug_scene() {
@@ -90,6 +108,7 @@ void debug_scene() {
   add_part_buttons(columns, ui.add<UTCharacter>());
   add_pose_buttons(columns, ui.add<UTQuibRenderTest>());
   add_tuning(columns, ui.add<UI::UIDebug>());
+  add_log_panel(ui);
 
   Object& keys = Object::create("EffectController");
   keys.add<EffectController>();

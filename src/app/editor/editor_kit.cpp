@@ -139,6 +139,20 @@ std::shared_ptr<Texture> built_in_icon(Sex sex, AssetType type) {
   return is_file(path) ? Help::LoadExistsImageWithPath(path) : nullptr;
 }
 
+std::shared_ptr<Texture> disc_texture(Color middle, Color rim) {
+  constexpr int side = 256;
+  Image image({side, side});
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      const float out = glm::distance(Vec2(x, y) + 0.5f, Vec2(side / 2.0f)) / (side / 2.0f);
+      Color color = glm::mix(middle, rim, std::min(out, 1.0f));
+      color.a = std::clamp((1 - out) * side / 2 + 0.5f, 0.0f, 1.0f);
+      image.set_pixel(x, y, color);
+    }
+  }
+  return std::make_shared<Texture>(std::move(image), Sampling{.mipmaps = true});
+}
+
 Button& add_back_button(Object& canvas) {
   return add_round_button(canvas, "Back", Placement::at({0, 1}, {page_margin, -64}, Vec2(108)), Glyph::back);
 }

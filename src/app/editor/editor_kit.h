@@ -25,6 +25,9 @@ std::shared_ptr<Template> skin_swatch_template();
 /// The packaged icon of a page's built-in item; null when it has none.
 std::shared_ptr<Texture> built_in_icon(Sex sex, AssetType type);
 
+/// A round picture that shades from its middle to its rim, soft at the edge and clear outside.
+std::shared_ptr<Texture> disc_texture(Color middle, Color rim);
+
 /// In the top left corner.
 Button& add_back_button(Object& canvas);
 

@@ -7,6 +7,7 @@
 #include "avatar/character_spawner.h"
 #include "avatar/profile/dictionary.h"
 #include "avatar/profile/dressers.h"
+#include "editor/small_components.h"
 #include "platform/render/collider.h"
 #include "platform/storage/settings.h"
 #include "scenes/ar/ar_adapter.h"
@@ -99,6 +100,28 @@ class DanceMode final : public Component {
   }
 };
 
+/// On the root of each mode: what the screen shows while that mode lasts.
+class ModeControls final : public Component {
+ public:
+  Ref<UI::AR::ScenarioGrid> drawer;
+  /// Brings the avatar back to where the mode began; none in a mode that has nothing to bring back.
+  Ref<Button> recentre;
+
+ private:
+  void start() override {
+    // The host switched modes itself, so it hears nothing of the drawer that this closes.
+    drawer->HideImmediate();
+    if (!recentre) return;
+    recentre->object().set_active(true);
+    const Ref<FaceARMoveRotateScale> fingers = object().get<FaceARMoveRotateScale>();
+    recentre->clicked.connect(this, [fingers] { fingers->ResetStatus(); });
+  }
+
+  void on_destroy() override {
+    if (recentre) recentre->object().set_active(false);
+  }
+};
+
 /// A camera that sees only its own canvases.
 Camera& add_canvas_camera(std::string name, int order) {
   Object& object = Object::create(std::move(name));
@@ -142,8 +165,14 @@ void build_thumbnail(Object& root) {
   thumbnail.retrySprite = icon(Glyph::retry);
 }
 
+/// What the modes put on the screen.
+struct Controls {
+  UI::AR::ScenarioGrid& drawer;
+  Button& recentre;
+};
+
 /// A drawer that lies below the screen's edge until its button is pressed.
-void add_scenario_drawer(Object& screen, bool for_two) {
+UI::AR::ScenarioGrid& add_scenario_drawer(Object& screen, bool for_two) {
   constexpr float height = 620;
   Button& opener = add_round_button(screen, "Scenarios", Placement::at({0, 0}, {40, 56}, {112, 112}), Glyph::music);
   Picture& sheet = add_picture(screen, "Drawer", Placement::bottom(height + 48, -height - 48), white, 48);
@@ -177,18 +206,35 @@ void add_scenario_drawer(Object& screen, bool for_two) {
   grid.showPanel = opener;
   opener.clicked.connect(grid, [&grid] { grid.Show(); });
   closer.clicked.connect(grid, [&grid] { grid.Hide(); });
+  return grid;
 }
 
-void add_screen(bool for_two) {
+/// A column down the right edge, level with the back button.
+Placement switch_place(int row) { return Placement::at({1, 1}, {-40, -60 - 144.0f * row}, {112, 112}); }
+
+Controls add_screen(bool for_two) {
   Object& screen = Object::create("UIRoot");
   add_canvas(screen);
   auto& root = screen.add<UI::AR::UIRoot>();
   add_round_button(screen, "Back", Placement::at({0, 1}, {40, -60}, {112, 112}), Glyph::back)
       .clicked.connect(root, [&root] { root.OnBack(); });
-  add_scenario_drawer(screen, for_two);
+
+  // Touches that begin on these make no gestures, whatever an earlier scene chose.
+  screen.add<UI::UICompatibility>();
+  UI::UICompatibility::SetCompatibility(true);
+  add_round_toggle(screen, "Music", switch_place(0), Glyph::sound, Glyph::muted)
+      .changed.connect(root, [&root](bool muted) { root.OnMusicValueChange(muted); });
+  add_round_toggle(screen, "Flashlight", switch_place(1), Glyph::torch, Glyph::torch)
+      .changed.connect(root, &UI::AR::UIRoot::OnFlashlightValueChanged);
+  add_round_toggle(screen, "Playing", switch_place(2), Glyph::play, Glyph::stop).changed.connect(root, [](bool on) {
+    on ? UI::AR::UIRoot::OnStartPlaying() : UI::AR::UIRoot::OnStopPlaying();
+  });
+  Button& recentre = add_round_button(screen, "Recentre", switch_place(3), Glyph::recentre);
+  recentre.object().set_active(false);
+  return {add_scenario_drawer(screen, for_two), recentre};
 }
 
-void add_modes(AR::ScenarioPlayer& player, Camera& backdrop, DanceFloor& floor) {
+void add_modes(AR::ScenarioPlayer& player, Camera& backdrop, DanceFloor& floor, const Controls& controls) {
   const auto add_picture_below = [&backdrop](Object& root) -> Picture& {
     Object& holder = root.create_child("Camera picture");
     holder.layer = layer_named("UI");
@@ -197,6 +243,7 @@ void add_modes(AR::ScenarioPlayer& player, Camera& backdrop, DanceFloor& floor) 
   player.mARDancePre = make_template("Dance mode", [=, &floor](Object& root) {
     root.add<AR::RoomCamera>().RawImg_BackGroud = add_picture_below(root);
     root.add<DanceMode>().floor = floor;
+    root.add<ModeControls>().drawer = controls.drawer;
   });
   player.mFaceARPre = make_template("Face mode", [=, &backdrop](Object& root) {
     root.transform.local_position = standing_place;
@@ -204,6 +251,9 @@ void add_modes(AR::ScenarioPlayer& player, Camera& backdrop, DanceFloor& floor) 
     FaceARMoveRotateScale& fingers = root.add<FaceARMoveRotateScale>();
     fingers.myCamera = Camera::main();
     fingers.characterRoot = root;
+    auto& shown = root.add<ModeControls>();
+    shown.drawer = controls.drawer;
+    shown.recentre = controls.recentre;
     add_live_camera(root.create_child("RenderToModel"), {backdrop, add_picture_below(root)}).ifTrackPos = false;
     if (!FaceTrackingWorker::instance()) add_tracking_worker();
   });
@@ -236,9 +286,8 @@ DanceFloor& add_ar_scene(bool for_two) {
   AR::ScenarioPlayer& player = Object::create("ScenarioPlayer").add<AR::ScenarioPlayer>();
   player.mDefaultScenarioAssetID = "assets/scenario/dance_disco";
   player.mARReplayCam = recorder;
-  add_modes(player, backdrop, floor);
+  add_modes(player, backdrop, floor, add_screen(for_two));
   player.UseARDanceNow();
-  add_screen(for_two);
   return floor;
 }
 

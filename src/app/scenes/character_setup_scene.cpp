@@ -7,6 +7,7 @@
 #include "editor/catalogue/tab_bars.h"
 #include "editor/colors/skin_palette.h"
 #include "editor/rotaters.h"
+#include "editor/screen_adapters.h"
 #include "editor/small_components.h"
 #include "editor/thumbnails/mixed_layout_group.h"
 #include "editor/top_bar.h"
@@ -24,6 +25,10 @@ constexpr float sheet_share = 0.45f;
 constexpr float sheet_radius = 56;
 constexpr float header_height = 136;
 constexpr float color_bar_height = 156;
+constexpr float field_of_view = 24;
+/// How much lower the buttons at the top go on a screen with a notch.
+constexpr float notch_room = 88;
+constexpr Vec2 category_mark{14};
 
 struct Tab {
   AssetType type;
@@ -36,6 +41,14 @@ constexpr Tab tabs[] = {
     {AssetType::eyelash, "Lashes"}, {AssetType::mouth, "Lips"},     {AssetType::beard, "Beard"},
     {AssetType::glass, "Glasses"},
 };
+
+/// Has a button take the place of an unseen one further down, on a screen with a notch.
+void clear_of_the_notch(Button& button) {
+  const Placement& place = *button.object().get<Panel>();
+  Panel& lower = add_panel(*button.object().parent(), button.object().name + " beside a notch", place);
+  lower.position.y -= notch_room;
+  button.object().add<IPhoneXReferenceAdapter>().reference = lower;
+}
 
 /// One of the editor's two pages: the avatar and the buttons above, and a sheet with a header and a list below.
 struct Sheet {
@@ -55,9 +68,12 @@ Sheet::Sheet(std::string name, TopBar& bar, Object& anchor, std::string ok_capti
     : root(Object::create(std::move(name))) {
   add_canvas(root);
   add_turning_area<CharacterRotater>(root, Placement::filling()).rootCharacter = anchor;
-  add_back_button(root).clicked.connect(bar, [&bar] { bar.OnBack(); });
-  add_pill_button(root, "OK", Placement::at({1, 1}, {-page_margin, -68}, {216, 100}), std::move(ok_caption))
-      .clicked.connect(bar, [&bar] { bar.OnOK(); });
+  Button& back = add_back_button(root);
+  back.clicked.connect(bar, [&bar] { bar.OnBack(); });
+  Button& ok =
+      add_pill_button(root, "OK", Placement::at({1, 1}, {-page_margin, -68}, {216, 100}), std::move(ok_caption));
+  ok.clicked.connect(bar, [&bar] { bar.OnOK(); });
+  for (Button* button : {&back, &ok}) clear_of_the_notch(*button);
 
   panel = add_panel(root, "Sheet", {{0, 0}, {1, sheet_share}, Vec2(0.5f), Vec2(0), Vec2(0)}).object();
   add_picture(*panel, "Paper", Placement::filling(0, -sheet_radius), white, sheet_radius).takes_touches = true;
@@ -151,6 +167,23 @@ Object& add_part_page(const Sheet& sheet, Object& tab, Object& colors, AssetType
   return content;
 }
 
+/// A mark for each of the server's categories, below the tabs. They only show how many there are: each category has its
+/// own tab above.
+void add_category_marks(Object& header) {
+  Panel& marks = add_panel(header, "Categories", Placement::at({0.5f, 0}, {0, 8}, {0, category_mark.y}));
+  marks.object().add<ToggleGroup>();
+  GridLayout& layout = marks.object().add<GridLayout>();
+  layout.cell = category_mark;
+  layout.spacing = {10, 0};
+  marks.object().add<FeatureTypeInit>().featureTemplate = make_template("Category", [](Object& root) {
+    root.add<Panel>(Placement::centered(category_mark));
+    Picture& disc = root.add<Picture>();
+    disc.color = Theme::card;
+    disc.corner_radius = fully_round;
+    as_control<Toggle>(disc).mark = add_picture(root, "Lit", Placement::filling(), Theme::muted, fully_round).object();
+  });
+}
+
 Object& add_feature_selection(TopBar& bar, Object& anchor) {
   const Sheet sheet("Feature Selection", bar, anchor, is_making_new_avatar() ? "Next" : "Done");
   Object& colors = add_color_panel(*sheet.panel);
@@ -167,11 +200,40 @@ Object& add_feature_selection(TopBar& bar, Object& anchor) {
     if (type != AssetType::eyelash) offered.maleTypes.push_back(type);
     if (type != AssetType::beard) offered.femaleTypes.push_back(type);
   }
+  add_category_marks(*sheet.header);
   return sheet.root;
 }
 
-Object& add_clothes_selection(TopBar& bar, Object& anchor) {
+/// Shows another object for as long as its own is shown.
+class Companion final : public Component {
+ public:
+  Ref<Object> other;
+
+ private:
+  void on_enable() override { show(true); }
+  void on_disable() override { show(false); }
+  void show(bool shown) const {
+    if (other) other->set_active(shown);
+  }
+};
+
+/// Behind the outfits' avatar, a disc in the colours of its sex.
+Object& add_clothes_backdrop(Camera& camera) {
+  Canvas& canvas = add_canvas(Object::create("Clothes backdrop"));
+  canvas.camera = camera;
+  canvas.plane_distance = 20;
+  canvas.order = -1;
+  Picture& disc = add_picture(canvas.object(), "Background", Placement::centered(Vec2(900)), white);
+  auto& backdrop = disc.object().add<ClothSelectBg>();
+  backdrop.BoyBg = disc_texture({0.95f, 0.97f, 1, 0.9f}, {0.72f, 0.82f, 1, 0.45f});
+  backdrop.GirlBg = disc_texture({1, 0.97f, 0.97f, 0.9f}, {1, 0.80f, 0.85f, 0.45f});
+  canvas.object().set_active(false);
+  return canvas.object();
+}
+
+Object& add_clothes_selection(TopBar& bar, Object& anchor, Camera& camera) {
   const Sheet sheet("Clothes Selection", bar, anchor, "Done");
+  sheet.root.add<Companion>().other = add_clothes_backdrop(camera);
   add_label(*sheet.header, "Title", Placement::filling(), "Pick an outfit", 44);
   add_ground_shadow(sheet.root).transform.local_position = anchor.transform.position();
 
@@ -198,14 +260,16 @@ void character_setup_scene() {
 
   // It draws only what the sheet leaves free, and behind the sheet's round corners.
   constexpr float stage_from = sheet_share - 0.04f;
-  add_stage_camera({0, 1.29f, 0}, 24, Theme::sky, Theme::blush).viewport = {0, stage_from, 1, 1 - stage_from};
+  Camera& camera = add_stage_camera({0, 1.29f, 0}, field_of_view, Theme::sky, Theme::blush);
+  camera.viewport = {0, stage_from, 1, 1 - stage_from};
+  camera.object().add<Camera3DScale>().initFieldOfView = field_of_view;
 
   // Before the pages, so that the profile is in the settings store by the time they start.
   auto& bar = Object::create(TopBar::object_name).add<TopBar>();
   bar.featureSelectionAnchor = add_figure_anchor(TopBar::feature_anchor_name, {0, 0, 2.4f});
   bar.clothesSelectionAnchor = add_figure_anchor(TopBar::clothes_anchor_name, {0, 0.51f, 4.9f});
   bar.featureSelection = add_feature_selection(bar, *bar.featureSelectionAnchor);
-  bar.clothesSelection = add_clothes_selection(bar, *bar.clothesSelectionAnchor);
+  bar.clothesSelection = add_clothes_selection(bar, *bar.clothesSelectionAnchor, camera);
 }
 
 }  // namespace Zandory

@@ -14,8 +14,19 @@ void add_scenes() {
   scenes().add(Home::SCENE_SEX_SEL, sex_selection_scene);
   scenes().add(Home::SCENE_CHAR_SETUP, character_setup_scene);
   scenes().add("Profile", profile_scene);
+#if ZANDORY_DEVELOPER
+  scenes().add("FriendGreet", [] {
+    friend_greet_scene();
+    add_greeting_test_keys();
+  });
+  scenes().add("Face Avatar", [] {
+    face_avatar_scene();
+    add_pose_test_keys();
+  });
+#else
   scenes().add("FriendGreet", friend_greet_scene);
   scenes().add("Face Avatar", face_avatar_scene);
+#endif
   scenes().add("Photo Avatar", photo_avatar_scene);
   scenes().add(Home::SCENE_AR_SINGLE, [] { ar_scene(false); });
   scenes().add(Home::SCENE_AR_SINGLE_ARKIT, [] { ar_scene(false); });

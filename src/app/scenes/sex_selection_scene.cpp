@@ -4,11 +4,13 @@
 #include "app/stage.h"
 #include "avatar/profile/dictionary.h"
 #include "avatar/profile/dressers.h"
+#include "editor/small_components.h"
 #include "editor/top_bar.h"
 #include "shell/home.h"
 
 namespace Zandory {
 
+using UI::AddClickEvent;
 using UI::Setup::SexSelection;
 
 namespace {
@@ -27,22 +29,26 @@ void add_model(const Camera& camera, const Panel& card, Sex sex) {
       sex == Sex::female ? Help::getDefaultFemaleDict() : Help::getDefaultMaleDict(), nullptr);
 }
 
+constexpr char female_caption[] = "Female";
+
+void choose(SexSelection& page, const Object& card) {
+  card.name == female_caption ? page.OnClickFemale() : page.OnClickMale();
+  Home::instance().LoadScene(Home::SCENE_CHAR_SETUP);
+}
+
 void add_choice(const Camera& camera, SexSelection& page, Sex sex) {
   const bool female = sex == Sex::female;
-  const std::string caption = female ? "Female" : "Male";
+  const std::string caption = female ? female_caption : "Male";
   const Placement place = Placement::centered({474, 1080}, {female ? -255 : 255, -130});
   Picture& card = add_picture(page.object(), caption, place, white, 64);
   add_model(camera, card.panel(), sex);
 
   const Color color = female ? Theme::accent : Color(0.36f, 0.56f, 0.96f, 1);
-  Button& pill =
-      add_pill_button(card.object(), "Choose", Placement::at({0.5f, 0}, {0, 44}, {386, 104}), caption, color);
-  for (Touchable* target : std::initializer_list<Touchable*>{&pill, &as_control<Touchable>(card)}) {
-    target->clicked.connect(page, [&page, female] {
-      female ? page.OnClickFemale() : page.OnClickMale();
-      Home::instance().LoadScene(Home::SCENE_CHAR_SETUP);
-    });
-  }
+  // The whole card is the button, and its pill only says so.
+  const Placement pill = Placement::at({0.5f, 0}, {0, 44}, {386, 104});
+  Object& mark = add_picture(card.object(), "Choose", pill, color, fully_round).object();
+  add_label(mark, "Caption", Placement::filling(), caption, 0.4f * pill.size.y, white);
+  as_control<AddClickEvent>(card).AddListener({page, [&page](Object& chosen) { choose(page, chosen); }});
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ void FaceARCharactor::start() {
 
 void FaceARMoveRotateScale::start() {
   remember_placement();
+  start_rotation_ = cachedAugmentationRotation;
   _characterScreenPosZ = characterRoot->transform.local_position.z;
 }
 
@@ -72,7 +73,8 @@ void FaceARMoveRotateScale::remember_placement() {
 }
 
 void FaceARMoveRotateScale::ResetStatus() const {
-  characterRoot->transform.set_local({0, -0.9f, 4}, {0, is_scene_for_two() ? 180 : 0, 0});
+  // The avatar stands turned to the camera on the mode's root, so a root turned by half would show its back.
+  characterRoot->transform.set_local({0, -0.9f, 4}, start_rotation_);
 }
 
 bool FaceARMoveRotateScale::isHit() const {

@@ -25,6 +25,7 @@ class FaceARMoveRotateScale final : public Component {
   /// Six fingers set it and five clear it.
   bool enablePinchScaling = true;
 
+  /// Back to scale 1 at the mode's place, turned as when the mode began.
   void ResetStatus() const;
   /// Whether there is a collider under the pointer.
   bool isHit() const;
@@ -44,6 +45,7 @@ class FaceARMoveRotateScale final : public Component {
   float cachedTouchAngle = 0, cachedTouchDistance = 0;
   float cachedAugmentationScale = 1;
   Vec3 cachedAugmentationRotation{0};
+  Vec3 start_rotation_{0};
 };
 
 }  // namespace Zandory
