@@ -76,13 +76,16 @@ void ExpressionReader::read_mouth(const Landmarks& front, bool adapt, Expression
   out[TRK_cheek_up_l] = out[TRK_smile_l] / 2;
   out[TRK_cheek_up_r] = out[TRK_smile_r] / 2;
 
-  // Smiling lips part over the teeth while the jaw stays shut.
-  const float open = ramp(mouth[gap] - 5 * smile, 1.8f, 19);
+  // The predictor often draws the inner lips of an open mouth closer than they are, while the outer lips move apart
+  // as far as the jaw drops; a pout, which narrows the mouth, thickens the lips instead. Smiling lips part over the
+  // teeth while the jaw stays shut. The jaw opens fastest at first, as a speaking mouth does.
+  const float parted = mouth[gap] + mouth[lips] / 2 * (1 - ramp(-mouth[width], 2, 6)) - 5 * smile;
+  const float open = 1 - std::exp(-std::max(parted - 1, 0.0f) / 8);
   out[TRK_jaw_open] = open;
   out[TRK_upper_lip_up] = out[TRK_lower_lip_down] = smile * ramp(mouth[gap], 2, 10) / 2;
 
   const float pout = ramp(1.2f * mouth[lips] - mouth[width], 3, 12) * ramp(-mouth[width], 0, 3);
-  out[TRK_pucker] = pout * (1 - ramp(open, 0.1f, 0.4f));
+  out[TRK_pucker] = pout * (1 - ramp(open, 0.25f, 0.6f));
   out[TRK_funnel] = (pout - out[TRK_pucker]) / 2;
 
   out[TRK_frown_l] = out[TRK_frown_r] = ramp(-mouth[curve], 1.8f, 5.5f) * (1 - pout) * (1 - open);
