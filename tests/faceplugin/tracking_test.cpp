@@ -163,11 +163,14 @@ TEST_F(Tracker, ReadsTheExpressionsOfTwoPeople) {
       {Person::astronaut, Pull::blink, {TRK_blink_l, TRK_blink_r}, {TRK_jaw_open, TRK_pucker, TRK_brow_up_l}},
       {Person::astronaut, Pull::jaw_open, {TRK_jaw_open}, {TRK_blink_l, TRK_pucker, TRK_brow_up_l}},
       {Person::astronaut, Pull::brows_up, {TRK_brow_up_l, TRK_brow_up_r}, {TRK_jaw_open, TRK_blink_l, TRK_pucker}},
+      {Person::astronaut, Pull::wink, {TRK_blink_l}, {TRK_blink_r, TRK_jaw_open}},
+      {Person::astronaut, Pull::eyes_down, {}, {TRK_blink_l, TRK_blink_r}},
       {Person::officer, Pull::blink, {TRK_blink_l, TRK_blink_r}, {TRK_jaw_open, TRK_pucker, TRK_brow_up_l}},
       {Person::officer, Pull::jaw_open, {TRK_jaw_open}, {TRK_blink_l, TRK_pucker, TRK_smile_l, TRK_brow_up_l}},
       {Person::officer, Pull::pucker, {TRK_pucker}, {TRK_jaw_open, TRK_smile_l, TRK_smile_r, TRK_blink_l}},
       {Person::officer, Pull::smile, {TRK_smile_l, TRK_smile_r}, {TRK_jaw_open, TRK_pucker, TRK_blink_l}},
       {Person::officer, Pull::brows_up, {TRK_brow_up_l, TRK_brow_up_r}, {TRK_jaw_open, TRK_blink_l, TRK_pucker}},
+      {Person::officer, Pull::eyes_down, {}, {TRK_blink_l, TRK_blink_r}},
   };
   std::optional<Person> seen;
   for (const Case& pulled : cases) {
