@@ -18,6 +18,19 @@ float between_eyes(const Landmarks& points) {
   return static_cast<float>(cv::norm(mean(points, 36, 41) - mean(points, 42, 47)));
 }
 
+/// How far behind the eyes a landmark lies on an average head, in lengths from eye to eye.
+float depth_of(int landmark) {
+  if (landmark <= 16) {  // The jaw, from the temples round to the chin.
+    const float from_chin = static_cast<float>(std::abs(landmark - 8)) / 8;
+    return 1.0f * from_chin * from_chin - 0.05f;
+  }
+  if (landmark <= 26) return -0.1f;                                              // The brows.
+  if (landmark <= 30) return -0.19f - 0.1f * static_cast<float>(landmark - 27);  // The bridge of the nose.
+  if (landmark <= 35) return -0.25f;                                             // Under the nose.
+  if (landmark <= 47) return 0;                                                  // The eyes.
+  return -0.2f;                                                                  // The lips.
+}
+
 /// Where the landmarks go.
 Landmarks moved(Landmarks points, Pull pull) {
   const float eyes = between_eyes(points);
@@ -37,6 +50,12 @@ Landmarks moved(Landmarks points, Pull pull) {
     case Pull::blink: break;                                            // Lids are painted: see close_eyes.
     case Pull::wink: lower_lids({{37, 38}}, {{41, 40}}, 0.55f); break;  // The open eye squints; the other is painted.
     case Pull::eyes_down: lower_lids({{37, 38, 43, 44}}, {{41, 40, 47, 46}}, 0.65f); break;
+    case Pull::turn_right: {
+      // What lies in front of the eyes comes towards the right, and what lies behind them goes left.
+      const float turn = std::sin(20 * static_cast<float>(CV_PI) / 180);
+      for (int i = 0; i < 68; ++i) points[i].x -= depth_of(i) * turn * eyes;
+      break;
+    }
     case Pull::jaw_open:
       shift({55, 56, 57, 58, 59, 65, 66, 67, 7, 8, 9}, 0, 0.3f);
       shift({6, 10}, 0, 0.24f);
