@@ -80,7 +80,7 @@ void ExpressionReader::read_mouth(const Landmarks& front, bool adapt, Expression
   // as far as the jaw drops; a pout, which narrows the mouth, thickens the lips instead. Smiling lips part over the
   // teeth while the jaw stays shut. The jaw opens fastest at first, as a speaking mouth does.
   const float parted = mouth[gap] + mouth[lips] / 2 * (1 - ramp(-mouth[width], 2, 6)) - 5 * smile;
-  const float open = 1 - std::exp(-std::max(parted - 1, 0.0f) / 8);
+  const float open = 1 - std::exp(-std::max(parted - 1, 0.0f) / 7);
   out[TRK_jaw_open] = open;
   out[TRK_upper_lip_up] = out[TRK_lower_lip_down] = smile * ramp(mouth[gap], 2, 10) / 2;
 
