@@ -66,11 +66,16 @@ std::vector<Reading> read_reference(const fs::path& path) {
 Reading read_tracker() {
   Reading reading;
   if (trk_IsTracking() < 1) return reading;
-  float rotation[4], expression[TRK_EXPRESSION_COUNT];
+  float rotation[4], position[3], expression[TRK_EXPRESSION_COUNT];
   trk_GetFaceInfo(0, rotation, 4, "rotation");
+  trk_GetFaceInfo(0, position, 3, "translation");
   trk_GetFaceInfo(0, expression, TRK_EXPRESSION_COUNT, "expression_with_tongue");
-  // Axes x right, y up and z away from the camera; a head at rest looks along -z.
-  const Quat turn(rotation[3], rotation[0], rotation[1], rotation[2]);
+  // Axes x right, y up and z away from the camera; a head at rest looks along -z. A head off to one side that looks at
+  // the camera shows the picture its face straight on, so the turn that the picture shows is the one from the line of
+  // sight to the eyes, which lie 60 above and 83 in front of the neck.
+  const Quat head(rotation[3], rotation[0], rotation[1], rotation[2]);
+  const Vec3 eyes = Vec3(position[0], position[1], position[2]) + head * Vec3(0, 60, -83);
+  const Quat turn = glm::inverse(Quat(Vec3(0, 0, 1), glm::normalize(eyes))) * head;
   const Vec3 ahead = turn * Vec3(0, 0, -1), across = turn * Vec3(1, 0, 0);
   reading.turn = glm::degrees(Vec3(std::atan2(ahead.x, -ahead.z), std::atan2(ahead.y, std::hypot(ahead.x, ahead.z)),
                                    std::atan2(across.y, across.x)));
