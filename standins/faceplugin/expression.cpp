@@ -118,7 +118,7 @@ void ExpressionReader::read_eyes(const Landmarks& front, const Irises& irises, b
   std::array<float, 2> shut;
   for (const int side : {0, 1}) {
     // The landmarks of a shut eye still lie about two fifths as far apart as those of an open one. Lowered and
-    // sideways eyes narrow them nearly as far, but their irises still show, so it takes less of a gap to shut an eye
+    // sideways eyes narrow them nearly as far, but their irises still show, so it takes less narrowing to shut an eye
     // whose iris is gone.
     const float gone = ramp(iris[side], 0.9f, 0.6f);
     shut[side] =
