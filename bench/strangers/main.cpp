@@ -4,7 +4,8 @@
 //   strangers [--frames FOLDER] [SAMPLES [CLIP...]]
 //
 // SAMPLES holds clips/ and reference/. Without CLIP names, every clip that has a reference is read. --frames writes
-// what the tracker read in each frame to FOLDER/CLIP.csv, to find moments by.
+// what the tracker read in each frame to FOLDER/CLIP.csv, to find moments by. The exit status is 2 when an aim is
+// missed.
 #include <zandory/faceplugin.h>
 
 #include <fmt/core.h>
@@ -254,7 +255,7 @@ int main(int count, char** arguments) {
   trk_SetDefaultRotationMode(0);
 
   fmt::print("{:<19} {:>14} {:>12} {:>6} {:>12} {:>6} {:>6} {:>6} {:>5}\n", "Clip", "Blink on open", "Winks", "Jaw r",
-             "Wide mouths", "Yaw r", "Pitch", "Roll", "Lost");
+             "Wide mouths", "Yaw r", "Pitch r", "Roll r", "Lost");
   bool holds = true;
   for (const auto& [name, path] : clips) {
     const std::vector<Reading> theirs = read_reference(samples / "reference" / (name + ".csv"));
