@@ -146,8 +146,8 @@ void ExpressionReader::read_brows(const Landmarks& front, bool adapt, Expression
   float left = heights.x - brows_.rest()[0], right = heights.y - brows_.rest()[1];
   const float inner = heights.z - brows_.rest()[2];
   even_out(left, right, 1.5f);
-  // Closing eyes pull their corners down, from which the brows are measured.
-  const float noise = 1.2f + shut;
+  // Closing eyes pull their corners down, from which the brows are measured, by as much as three or four millimetres.
+  const float noise = 1.2f + 2.5f * shut;
   out[TRK_brow_up_l] = ramp(left, noise, 5);
   out[TRK_brow_up_r] = ramp(right, noise, 5);
   out[TRK_brow_inner_up] = ramp(inner, noise + 0.3f, 6.5f);
