@@ -20,6 +20,12 @@ void even_out(float& left, float& right, float slack) {
   right = std::lerp(middle, right, keep);
 }
 
+/// How far the lids of an eye whose iris shows as `iris` stand open while the other's shows as `other`: of a wink, in
+/// which the open eye is narrowed too.
+float wink_opens(float iris, float other) {
+  return 0.6f * ramp(iris - other, 0.05f, 0.12f) * ramp(other, 0.6f, 0.5f) * ramp(iris, 0.45f, 0.55f);
+}
+
 enum Mouth { gap, width, lips, curve, corners, slant, sideways };
 constexpr std::array<Usual, 7> usual_mouth{{
     {1, 2},     // gap: between the lips
@@ -70,13 +76,16 @@ void ExpressionReader::read_mouth(const Landmarks& front, bool adapt, Expression
   out[TRK_cheek_up_l] = out[TRK_smile_l] / 2;
   out[TRK_cheek_up_r] = out[TRK_smile_r] / 2;
 
-  // Smiling lips part over the teeth while the jaw stays shut.
-  const float open = ramp(mouth[gap] - 5 * smile, 1.8f, 19);
+  // The predictor often draws the inner lips of an open mouth closer than they are, while the outer lips move apart
+  // as far as the jaw drops; a pout, which narrows the mouth, thickens the lips instead. Smiling lips part over the
+  // teeth while the jaw stays shut. The jaw opens fastest at first, as a speaking mouth does.
+  const float parted = mouth[gap] + mouth[lips] / 2 * (1 - ramp(-mouth[width], 2, 6)) - 5 * smile;
+  const float open = 1 - std::exp(-std::max(parted - 1, 0.0f) / 7);
   out[TRK_jaw_open] = open;
   out[TRK_upper_lip_up] = out[TRK_lower_lip_down] = smile * ramp(mouth[gap], 2, 10) / 2;
 
   const float pout = ramp(1.2f * mouth[lips] - mouth[width], 3, 12) * ramp(-mouth[width], 0, 3);
-  out[TRK_pucker] = pout * (1 - ramp(open, 0.1f, 0.4f));
+  out[TRK_pucker] = pout * (1 - ramp(open, 0.25f, 0.6f));
   out[TRK_funnel] = (pout - out[TRK_pucker]) / 2;
 
   out[TRK_frown_l] = out[TRK_frown_r] = ramp(-mouth[curve], 1.8f, 5.5f) * (1 - pout) * (1 - open);
@@ -95,25 +104,35 @@ void ExpressionReader::read_eyes(const Landmarks& front, const Irises& irises, b
       steady_eyes_.update({height(front, {43, 44}, {46, 47}), height(front, {37, 38}, {40, 41})}, 0.6f);
   if (adapt && smile < 0.5f) eyes_.learn({gaps.x, gaps.y});
 
-  float left = gaps.x / eyes_.rest()[0], right = gaps.y / eyes_.rest()[1];
-  even_out(left, right, 0.15f);
+  const std::array<float, 2> openness{gaps.x / eyes_.rest()[0], gaps.y / eyes_.rest()[1]};
 
-  // Behind spectacles the landmarks of a shut eye often slip to the rim, but its iris is gone all the same.
+  // How dark each iris is against its darkness while open, which changes with the light.
   std::array<float, 2> iris;
-  for (const auto& [openness, side] : {std::pair{left, 0}, {right, 1}}) {
+  for (const int side : {0, 1}) {
     float& usual = open_darkness_[side];
-    if (openness > 0.75f) usual = std::lerp(usual, irises.darkness[side], irises.darkness[side] > usual ? 0.1f : 0.03f);
-    iris[side] = usual > 0.25f ? irises.darkness[side] / usual : 1;
+    const float darkness = irises.darkness[side];
+    if (openness[side] > 0.75f) usual = std::lerp(usual, darkness, darkness > usual ? 0.1f : 0.03f);
+    iris[side] = usual > 0.25f ? darkness / usual : 1;
   }
-  even_out(iris[0], iris[1], 0.2f);
 
-  for (const auto& [openness, side] : {std::pair{left, 0}, {right, 1}}) {
-    // The landmarks of a shut eye still lie about half as far apart as those of an open one.
-    const float shut = std::max(ramp(openness, 0.82f - 0.12f * smile, 0.57f), ramp(iris[side], 0.8f, 0.62f));
-    const float blink = blinks_[side] = std::max(shut, blinks_[side] - 0.35f);  // Lids open slower than they close.
+  std::array<float, 2> shut;
+  for (const int side : {0, 1}) {
+    // The landmarks of a shut eye still lie about two fifths as far apart as those of an open one. Lowered and
+    // sideways eyes narrow them nearly as far, but their irises still show, so it takes less narrowing to shut an eye
+    // whose iris is gone.
+    const float gone = ramp(iris[side], 0.9f, 0.6f);
+    shut[side] =
+        ramp(openness[side], std::lerp(0.6f, 0.7f, gone) - 0.12f * smile, std::lerp(0.45f, 0.5f, gone) - 0.04f * smile);
+  }
+  // The predictor draws both eyes alike, so a wink narrows the landmarks of both. The open eye's iris still shows.
+  const std::array<float, 2> opened{wink_opens(iris[0], iris[1]), wink_opens(iris[1], iris[0])};
+
+  for (const int side : {0, 1}) {
+    // Lids open slower than they close.
+    const float blink = blinks_[side] = std::max(shut[side] * (1 - opened[side]), blinks_[side] - 0.5f);
     out[TRK_blink_l + side] = blink;
-    out[TRK_squint_l + side] = smile * ramp(openness, 1, 0.7f) * (1 - blink);
-    out[TRK_wide_l + side] = ramp(openness, 1.12f, 1.4f) * (1 - smile) * (1 - blink);
+    out[TRK_squint_l + side] = smile * ramp(openness[side], 1, 0.7f) * (1 - blink);
+    out[TRK_wide_l + side] = ramp(openness[side], 1.12f, 1.4f) * (1 - smile) * (1 - blink);
   }
 }
 
@@ -127,8 +146,8 @@ void ExpressionReader::read_brows(const Landmarks& front, bool adapt, Expression
   float left = heights.x - brows_.rest()[0], right = heights.y - brows_.rest()[1];
   const float inner = heights.z - brows_.rest()[2];
   even_out(left, right, 1.5f);
-  // Closing eyes pull their corners down, from which the brows are measured.
-  const float noise = 1.2f + shut;
+  // Closing eyes pull their corners down, from which the brows are measured, by as much as three or four millimetres.
+  const float noise = 1.2f + 2.5f * shut;
   out[TRK_brow_up_l] = ramp(left, noise, 5);
   out[TRK_brow_up_r] = ramp(right, noise, 5);
   out[TRK_brow_inner_up] = ramp(inner, noise + 0.3f, 6.5f);

@@ -29,6 +29,12 @@ Quat rotation() {
   return {w, x, y, z};
 }
 
+/// Degrees towards the picture's right.
+float yaw() {
+  const Vec3 ahead = rotation() * Vec3(0, 0, -1);
+  return glm::degrees(std::atan2(ahead.x, -ahead.z));
+}
+
 float roll() {
   const Vec3 across = rotation() * Vec3(1, 0, 0);
   return glm::degrees(std::atan2(across.y, across.x));
@@ -163,11 +169,14 @@ TEST_F(Tracker, ReadsTheExpressionsOfTwoPeople) {
       {Person::astronaut, Pull::blink, {TRK_blink_l, TRK_blink_r}, {TRK_jaw_open, TRK_pucker, TRK_brow_up_l}},
       {Person::astronaut, Pull::jaw_open, {TRK_jaw_open}, {TRK_blink_l, TRK_pucker, TRK_brow_up_l}},
       {Person::astronaut, Pull::brows_up, {TRK_brow_up_l, TRK_brow_up_r}, {TRK_jaw_open, TRK_blink_l, TRK_pucker}},
+      {Person::astronaut, Pull::wink, {TRK_blink_l}, {TRK_blink_r, TRK_jaw_open}},
+      {Person::astronaut, Pull::eyes_down, {}, {TRK_blink_l, TRK_blink_r}},
       {Person::officer, Pull::blink, {TRK_blink_l, TRK_blink_r}, {TRK_jaw_open, TRK_pucker, TRK_brow_up_l}},
       {Person::officer, Pull::jaw_open, {TRK_jaw_open}, {TRK_blink_l, TRK_pucker, TRK_smile_l, TRK_brow_up_l}},
       {Person::officer, Pull::pucker, {TRK_pucker}, {TRK_jaw_open, TRK_smile_l, TRK_smile_r, TRK_blink_l}},
       {Person::officer, Pull::smile, {TRK_smile_l, TRK_smile_r}, {TRK_jaw_open, TRK_pucker, TRK_blink_l}},
       {Person::officer, Pull::brows_up, {TRK_brow_up_l, TRK_brow_up_r}, {TRK_jaw_open, TRK_blink_l, TRK_pucker}},
+      {Person::officer, Pull::eyes_down, {}, {TRK_blink_l, TRK_blink_r}},
   };
   std::optional<Person> seen;
   for (const Case& pulled : cases) {
@@ -189,6 +198,31 @@ TEST_F(Tracker, ReadsTheExpressionsOfTwoPeople) {
 
     for (int frame = 0; frame < 30; ++frame) show(photograph({sitter}, 2));
     for (const int unit : pulled.shown) EXPECT_LT(info<56>("expression_with_tongue")[unit], 0.3f) << "after " << unit;
+  }
+}
+
+TEST_F(Tracker, TurnsWithAHeadThatWearsSpectacles) {
+  const Sitter sitter{.eyes = {360, 680}, .width = 250, .person = Person::officer};
+  Sitter turned = sitter;
+  turned.pull = Pull::turn_right;
+  for (const bool mirrored : {false, true}) {
+    SCOPED_TRACE(mirrored);
+    const auto frame = [&](const Sitter& who) {
+      cv::Mat picture = photograph({who}, 2);
+      if (mirrored) cv::flip(picture, picture, 1);
+      return picture;
+    };
+    ClearImages();
+    show(frame(sitter), 30);
+    const float rest = yaw();
+    show(frame(turned), 15);
+    ASSERT_EQ(trk_IsTracking(), 1);
+    const float towards_the_right = mirrored ? rest - yaw() : yaw() - rest;
+    // The picture moves only its landmarks' triangles, so the turn shows less than a head's would.
+    EXPECT_GT(towards_the_right, 4);
+    EXPECT_LT(towards_the_right, 25);
+    const auto expression = info<56>("expression_with_tongue");
+    EXPECT_LT(std::max(expression[TRK_blink_l], expression[TRK_blink_r]), 0.3f);
   }
 }
 

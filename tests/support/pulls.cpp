@@ -2,6 +2,7 @@
 
 #include <map>
 #include <opencv2/imgproc.hpp>
+#include <span>
 
 namespace Zandory {
 namespace {
@@ -17,15 +18,44 @@ float between_eyes(const Landmarks& points) {
   return static_cast<float>(cv::norm(mean(points, 36, 41) - mean(points, 42, 47)));
 }
 
+/// How far behind the eyes a landmark lies on an average head, in lengths from eye to eye.
+float depth_of(int landmark) {
+  if (landmark <= 16) {  // The jaw, from the temples round to the chin.
+    const float from_chin = static_cast<float>(std::abs(landmark - 8)) / 8;
+    return 1.0f * from_chin * from_chin - 0.05f;
+  }
+  if (landmark <= 26) return -0.1f;                                              // The brows.
+  if (landmark <= 30) return -0.19f - 0.1f * static_cast<float>(landmark - 27);  // The bridge of the nose.
+  if (landmark <= 35) return -0.25f;                                             // Under the nose.
+  if (landmark <= 47) return 0;                                                  // The eyes.
+  return -0.2f;                                                                  // The lips.
+}
+
 /// Where the landmarks go.
 Landmarks moved(Landmarks points, Pull pull) {
   const float eyes = between_eyes(points);
+  // Brings each of the `upper` lids that `share` of the way down to the `lower` lid below it, which rises a little.
+  const auto lower_lids = [&](std::span<const int> upper, std::span<const int> lower, float share) {
+    for (size_t k = 0; k < upper.size(); ++k) {
+      const cv::Point2f gap = points[lower[k]] - points[upper[k]];
+      points[upper[k]] += share * gap;
+      points[lower[k]] -= 0.05f * gap;
+    }
+  };
   const auto shift = [&](std::initializer_list<int> which, float right, float down) {
     for (int i : which) points[i] += cv::Point2f(right, down) * eyes;
   };
   switch (pull) {
     case Pull::none: break;
-    case Pull::blink: break;  // Lids are painted: see close_eyes.
+    case Pull::blink: break;                                            // Lids are painted: see close_eyes.
+    case Pull::wink: lower_lids({{37, 38}}, {{41, 40}}, 0.55f); break;  // The open eye squints; the other is painted.
+    case Pull::eyes_down: lower_lids({{37, 38, 43, 44}}, {{41, 40, 47, 46}}, 0.65f); break;
+    case Pull::turn_right: {
+      // What lies in front of the eyes comes towards the right, and what lies behind them goes left.
+      const float turn = std::sin(20 * static_cast<float>(CV_PI) / 180);
+      for (int i = 0; i < 68; ++i) points[i].x -= depth_of(i) * turn * eyes;
+      break;
+    }
     case Pull::jaw_open:
       shift({55, 56, 57, 58, 59, 65, 66, 67, 7, 8, 9}, 0, 0.3f);
       shift({6, 10}, 0, 0.24f);
@@ -125,13 +155,15 @@ std::vector<cv::Point2f> anchors(const Landmarks& points, cv::Size size) {
   return all;
 }
 
-/// Shuts both eyes: the skin under each eye is mirrored up over it, and its lashes are drawn along the lower lid.
-/// Moving the landmarks would not do: on many faces they lie inside the iris, which would still show.
-void close_eyes(cv::Mat& grey, const Landmarks& points) {
+/// Shuts both eyes, or only the face's own left one: the skin under each eye is mirrored up over it, and its lashes
+/// are drawn along the lower lid. Moving the landmarks would not do: on many faces they lie inside the iris, which
+/// would still show.
+void close_eyes(cv::Mat& grey, const Landmarks& points, bool only_left) {
   const cv::Mat open = grey.clone();
   // Each eye's corner on the picture's left, its lower lid and its other corner, then its upper lid.
   for (const auto& [lower, upper] :
        {std::pair{std::array{36, 41, 40, 39}, std::array{37, 38}}, {std::array{42, 47, 46, 45}, std::array{43, 44}}}) {
+    if (only_left && lower.front() == 36) continue;
     const cv::Point2f first = points[lower.front()], last = points[lower.back()];
     const float height = (points[lower[1]] + points[lower[2]] - points[upper[0]] - points[upper[1]]).y / 2;
     const float reach = 1.9f * std::max(height, 0.12f * (last.x - first.x)), pad = 0.15f * (last.x - first.x);
@@ -155,6 +187,7 @@ void close_eyes(cv::Mat& grey, const Landmarks& points) {
             cv::saturate_cast<uchar>(std::lerp(open.at<uchar>(from, x), open.at<uchar>(to, x), keep));
       }
     }
+    if (only_left) continue;  // A winking eye is screwed up tight, and its lashes are lost in the creases.
     std::vector<cv::Point> lashes;
     for (const int i : lower) lashes.emplace_back(points[i] * 4);
     cv::polylines(grey, lashes, false, 50, std::max(1, static_cast<int>(height / 2)), cv::LINE_AA, 2);
@@ -256,7 +289,7 @@ cv::Mat pull_face(const cv::Mat& grey, const Landmarks& rest, Pull pull, bool sp
     cv::remap(grey, pulled, source_x, source_y, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
   }
 
-  if (pull == Pull::blink) close_eyes(pulled, target);
+  if (pull == Pull::blink || pull == Pull::wink) close_eyes(pulled, target, pull == Pull::wink);
   if (pull == Pull::jaw_open) {
     // Inside, the open mouth is dark.
     std::vector<cv::Point> mouth;
