@@ -56,6 +56,10 @@ void Tracker::follow(const Picture& picture, const TrackerSettings& settings) {
       face->update(fit, picture, head_, lens_, settings.adapt);
     } else if (face->miss() > patience) {
       face = faces_.erase(face);
+      // Where it was, the search saw only a known face.
+      for (std::optional<FaceSearch>& search : searches_) {
+        if (search) search->forget();
+      }
       continue;
     }
     ++face;
@@ -76,7 +80,7 @@ void Tracker::search(const Picture& picture, const TrackerSettings& settings, in
     return std::ranges::any_of(faces_, [&](const Face& face) { return face.fit().box.overlaps(box); });
   };
 
-  std::vector<Detection> candidates = searches_[turns]->step(model_, picture);
+  std::vector<Detection> candidates = searches_[turns]->step(model_, picture, is_known);
   std::ranges::stable_sort(candidates, std::greater{}, &Detection::score);
   int tried = 0;
   for (const Detection& candidate : candidates) {
