@@ -14,9 +14,9 @@ namespace FacePlugin {
 /// before.
 class FaceSearch {
  public:
-  /// A round over the whole picture takes no more steps than this: half a second of camera frames, so that a face is
-  /// found within its first half second in view.
-  static constexpr int steps_in_round = 15;
+  /// A round over the whole picture takes no more steps than this, so that a face is found within half a second of
+  /// camera frames, with one to spare for the results to reach the avatar.
+  static constexpr int steps_in_round = 14;
 
   /// For faces of at least `smallest` pixels that lie `turns` quarter turns anticlockwise in a picture of `size`.
   FaceSearch(cv::Size size, int turns, float smallest);

@@ -173,9 +173,10 @@ TEST_F(Tracker, FindsAFaceWithinHalfASecondInViewWhereverTheSearchHasGotTo) {
   ASSERT_EQ(trk_IsTracking(), 1);
   const int first = trk_GetFaceIdentifier(0);
 
-  // Each time they come a different number of frames into the search's round, until every place in it is taken.
+  // They come back after a prime number of frames, so that each time they come at another place in the search's
+  // round, until every place in a round of up to half a second has been taken.
   constexpr int in_view = half_a_second + 1, away = 33;
-  static_assert((std::size(on_the_way) + in_view + away) % half_a_second == 8, "each time at another place");
+  static_assert(std::size(on_the_way) + in_view + away == 53);
   int frame = 0;
   for (int time = 0; time < half_a_second; ++time) {
     SCOPED_TRACE(testing::Message() << "time " << time);
