@@ -26,7 +26,9 @@ void Tracker::track(const Picture& picture, const TrackerSettings& settings) {
   smallest_ = smallest;
   lens_ = {picture.centre(), settings.focal_length_scale * std::max(width, height) / 2};
 
-  if (faces_.size() > settings.max_faces) faces_.erase(faces_.begin() + settings.max_faces, faces_.end());
+  if (faces_.size() > settings.max_faces) {
+    drop(faces_.begin() + static_cast<std::ptrdiff_t>(settings.max_faces), faces_.end());
+  }
   follow(picture, settings);
   follow_the_turn();
 
@@ -55,15 +57,20 @@ void Tracker::follow(const Picture& picture, const TrackerSettings& settings) {
     if (is_good(fit)) {
       face->update(fit, picture, head_, lens_, settings.adapt);
     } else if (face->miss() > patience) {
-      face = faces_.erase(face);
-      // Where it was, the search saw only a known face.
-      for (std::optional<FaceSearch>& search : searches_) {
-        if (search) search->forget();
-      }
+      face = drop(face, face + 1);
       continue;
     }
     ++face;
   }
+}
+
+std::vector<Face>::iterator Tracker::drop(std::vector<Face>::const_iterator from,
+                                          std::vector<Face>::const_iterator to) {
+  // Where they were, the search saw only known faces.
+  for (std::optional<FaceSearch>& search : searches_) {
+    if (search) search->forget();
+  }
+  return faces_.erase(from, to);
 }
 
 void Tracker::follow_the_turn() {

@@ -196,6 +196,19 @@ TEST_F(Tracker, FindsAFaceWithinHalfASecondInViewWhereverTheSearchHasGotTo) {
   }
 }
 
+TEST_F(Tracker, FindsAFaceSetAsideByTheMostAgainWhenThereIsRoom) {
+  const std::vector<Sitter> both{{{250, 400}, 200}, {{470, 950}, 200, 0, false, Person::officer}};
+  const cv::Mat still = photograph(both);
+  show(still, half_a_second);
+  ASSERT_EQ(trk_IsTracking(), 2);
+  trk_SetMaxFaces(1);
+  show(still, 2 * half_a_second);
+  ASSERT_EQ(trk_IsTracking(), 1);
+  trk_SetMaxFaces(4);
+  show(still, half_a_second);
+  EXPECT_EQ(trk_IsTracking(), 2) << "the picture is the same, but the face is no longer known";
+}
+
 TEST_F(Tracker, SeesABlinkAndASmileWhateverTheFirstFramesShow) {
   const cv::Mat open = photograph({{}}), shut = photograph({{.eyes_shut = true}});
   for (int round = 0; round < 2; ++round) {
