@@ -19,7 +19,7 @@ int on_grid(int pixels) { return pixels / feature_cell * feature_cell; }
 // sensor, which the blur takes out, and well below what a face does to the cells that it comes into.
 constexpr int unchanged = 4;
 
-/// The corners of the rectangle that `from` and `to` span, in either order.
+/// The rectangle of which `from` and `to` are opposite corners, in either order.
 cv::Rect2f spanned(Point from, Point to) {
   return {cv::Point2f(std::min(from.real(), to.real()), std::min(from.imag(), to.imag())),
           cv::Point2f(std::max(from.real(), to.real()), std::max(from.imag(), to.imag()))};
@@ -50,8 +50,8 @@ FaceSearch::FaceSearch(cv::Size size, int turns, float smallest) {
           steps_.emplace_back();
           room = share;
         }
-        // Every band of a scale lies on one grid of the detector's cells, so that how a round is cut up changes
-        // nothing that it finds.
+        // Every band of a scale lies on the grid of the detector's cells of the whole scale, so that a face is seen
+        // alike wherever the cuts between steps fall.
         const int fitting = std::clamp(static_cast<int>(room) / whole.width, least, whole.height - top);
         const int height = top + fitting == whole.height ? fitting : on_grid(fitting - band_overlap) + band_overlap;
         steps_.back().push_back({step * Point(0, top + (height - whole.height) / 2.0f), step, {whole.width, height}});
