@@ -22,8 +22,13 @@ class Picture {
     return cut(box.centre, box.across / static_cast<float>(side), {side, side});
   }
 
+  /// Each of its pixels is the blurred brightness of a square of `coarse_cell` pixels of the picture.
+  const cv::Mat& coarse() const { return levels_.back(); }
+  static constexpr int coarse_cell = 8;
+
  private:
   std::array<cv::Mat, 4> levels_;  // Each half the size of the one before, so that a small piece does not alias.
+  static_assert(1 << (std::tuple_size_v<decltype(levels_)> - 1) == coarse_cell);
 };
 
 /// Where in the picture a pixel of such a piece lies.

@@ -26,7 +26,9 @@ void Tracker::track(const Picture& picture, const TrackerSettings& settings) {
   smallest_ = smallest;
   lens_ = {picture.centre(), settings.focal_length_scale * std::max(width, height) / 2};
 
-  if (faces_.size() > settings.max_faces) faces_.erase(faces_.begin() + settings.max_faces, faces_.end());
+  if (faces_.size() > settings.max_faces) {
+    drop(faces_.begin() + static_cast<std::ptrdiff_t>(settings.max_faces), faces_.end());
+  }
   follow(picture, settings);
   follow_the_turn();
 
@@ -55,11 +57,20 @@ void Tracker::follow(const Picture& picture, const TrackerSettings& settings) {
     if (is_good(fit)) {
       face->update(fit, picture, head_, lens_, settings.adapt);
     } else if (face->miss() > patience) {
-      face = faces_.erase(face);
+      face = drop(face, face + 1);
       continue;
     }
     ++face;
   }
+}
+
+std::vector<Face>::iterator Tracker::drop(std::vector<Face>::const_iterator from,
+                                          std::vector<Face>::const_iterator to) {
+  // Where they were, the search saw only known faces.
+  for (std::optional<FaceSearch>& search : searches_) {
+    if (search) search->forget();
+  }
+  return faces_.erase(from, to);
 }
 
 void Tracker::follow_the_turn() {
@@ -76,7 +87,7 @@ void Tracker::search(const Picture& picture, const TrackerSettings& settings, in
     return std::ranges::any_of(faces_, [&](const Face& face) { return face.fit().box.overlaps(box); });
   };
 
-  std::vector<Detection> candidates = searches_[turns]->step(model_, picture);
+  std::vector<Detection> candidates = searches_[turns]->step(model_, picture, is_known);
   std::ranges::stable_sort(candidates, std::greater{}, &Detection::score);
   int tried = 0;
   for (const Detection& candidate : candidates) {

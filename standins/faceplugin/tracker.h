@@ -39,6 +39,8 @@ class Tracker {
   void follow(const Picture& picture, const TrackerSettings& settings);
   void search(const Picture& picture, const TrackerSettings& settings, int turns);
   void follow_the_turn();
+  /// Forgets the faces from `from` up to `to`.
+  std::vector<Face>::iterator drop(std::vector<Face>::const_iterator from, std::vector<Face>::const_iterator to);
 
   FaceModel model_;
   HeadShape head_;

@@ -68,14 +68,24 @@ class Tracker : public testing::Test {
 
   void show(const cv::Mat& frame, int times = 1) const {
     const cv::Mat sensor = on_sensor(frame, turns);
-    for (int i = 0; i < times; ++i) {
-      ASSERT_TRUE(SetImage(sensor.data, 0, 0, sensor.cols, sensor.rows));
-      trk_GetRenderEventFunc()(TRK_EVENT_FRAME);
-    }
+    for (int i = 0; i < times; ++i) hand_over(sensor);
+  }
+
+  void hand_over(const cv::Mat& sensor) const {
+    ASSERT_TRUE(SetImage(sensor.data, 0, 0, sensor.cols, sensor.rows));
+    trk_GetRenderEventFunc()(TRK_EVENT_FRAME);
   }
 
   int turns = 1;
 };
+
+/// Whether one of the faces tracked has its eyes where `sitter` has.
+bool is_tracked(const Sitter& sitter) {
+  for (int face = 0; face < trk_IsTracking(); ++face) {
+    if (glm::distance(eyes(face), sitter.eyes) < 0.15f * sitter.width) return true;
+  }
+  return false;
+}
 
 TEST_F(Tracker, GivesTheUprightPoseHoweverTheSensorLies) {
   const Sitter sitters[] = {{{360, 700}, 240, 0}, {{220, 950}, 180, 25}, {{480, 400}, 320, -25}, {{500, 900}, 110, 10}};
@@ -140,6 +150,69 @@ TEST_F(Tracker, PicksFacesUpWithinHalfASecondAndKeepsTheirOrder) {
   EXPECT_THAT(identifiers(), ElementsAre(before[0], before[2], before[3]));
   show(photograph({}, 10), 5);
   EXPECT_EQ(trk_IsTracking(), 0);
+}
+
+TEST_F(Tracker, FindsAFaceWithinHalfASecondInViewWhereverTheSearchHasGotTo) {
+  // One face stays throughout. A small one is uncovered from the nose down, so that only that much of it changes, and
+  // another slides in at the edge and stays there.
+  const Sitter stays{{360, 420}, 220};
+  const Sitter small{{170, 1060}, 95, -10, false, Person::officer};
+  const Sitter at_the_edge{{635, 860}, 150, 12};
+  const auto covered = [&](cv::Mat frame) {
+    const cv::Point eyes(static_cast<int>(small.eyes.x), portrait_frame.height - static_cast<int>(small.eyes.y));
+    const int width = static_cast<int>(small.width);
+    cv::rectangle(frame, {eyes.x - width, eyes.y + width / 4}, {eyes.x + width, eyes.y + width}, 120, cv::FILLED);
+    return frame;
+  };
+  std::vector<cv::Mat> alone, with_both, sliding_in;
+  for (int still = 0; still < 3; ++still) {
+    alone.push_back(on_sensor(covered(photograph({stays, small}, 3)), turns));
+    with_both.push_back(on_sensor(photograph({stays, small, at_the_edge}, 3), turns));
+  }
+  constexpr float on_the_way[] = {780, 740, 700, 665};
+  for (const float x : on_the_way) {
+    Sitter coming = at_the_edge;
+    coming.eyes.x = x;
+    sliding_in.push_back(on_sensor(covered(photograph({stays, small, coming}, 3)), turns));
+  }
+  for (int frame = 0; frame < half_a_second; ++frame) hand_over(alone[frame % alone.size()]);
+  ASSERT_EQ(trk_IsTracking(), 1);
+  const int first = trk_GetFaceIdentifier(0);
+
+  // They come back after a prime number of frames, so that each time they come at another place in the search's
+  // round, until every place in a round of up to half a second has been taken.
+  constexpr int in_view = half_a_second + 1, away = 33;
+  static_assert(std::size(on_the_way) + in_view + away == 53);
+  int frame = 0;
+  for (int time = 0; time < half_a_second; ++time) {
+    SCOPED_TRACE(testing::Message() << "time " << time);
+    for (const cv::Mat& sensor : sliding_in) hand_over(sensor);
+    std::optional<int> small_found, edge_found;
+    for (int shown = 1; shown <= in_view; ++shown) {
+      hand_over(with_both[++frame % with_both.size()]);
+      if (!small_found && is_tracked(small)) small_found = shown;
+      if (!edge_found && is_tracked(at_the_edge)) edge_found = shown;
+      ASSERT_EQ(trk_GetFaceIdentifier(0), first) << "the face in view all along was lost";
+    }
+    EXPECT_LE(small_found.value_or(in_view + 1), half_a_second) << "the small face";
+    EXPECT_LE(edge_found.value_or(in_view + 1), half_a_second) << "the face at the edge";
+    for (int shown = 0; shown < away; ++shown) hand_over(alone[++frame % alone.size()]);
+    ASSERT_EQ(trk_IsTracking(), 1);
+    ASSERT_EQ(trk_GetFaceIdentifier(0), first);
+  }
+}
+
+TEST_F(Tracker, FindsAFaceSetAsideByTheMostAgainWhenThereIsRoom) {
+  const std::vector<Sitter> both{{{250, 400}, 200}, {{470, 950}, 200, 0, false, Person::officer}};
+  const cv::Mat still = photograph(both);
+  show(still, half_a_second);
+  ASSERT_EQ(trk_IsTracking(), 2);
+  trk_SetMaxFaces(1);
+  show(still, 2 * half_a_second);
+  ASSERT_EQ(trk_IsTracking(), 1);
+  trk_SetMaxFaces(4);
+  show(still, half_a_second);
+  EXPECT_EQ(trk_IsTracking(), 2) << "the picture is the same, but the face is no longer known";
 }
 
 TEST_F(Tracker, SeesABlinkAndASmileWhateverTheFirstFramesShow) {
