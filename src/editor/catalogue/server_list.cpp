@@ -43,10 +43,16 @@ std::string ServerList::cache_path() const {
   return device().folders.persistent + "/" + name_of(selected_sex()) + name_of(assetType) + "jsonData.json";
 }
 
+namespace {
+
+bool is_list(const JsonValue& data) { return data.is_object() && data.contains("info") && data["info"].is_array(); }
+
+}  // namespace
+
 std::optional<JsonValue> ServerList::read_cache() const {
   if (!FileUtility::Exists(cache_path())) return std::nullopt;
   try {
-    if (JsonValue list = parse_json(FileUtility::ReadText(cache_path())); list.is_object()) return list;
+    if (JsonValue list = parse_json(FileUtility::ReadText(cache_path())); is_list(list)) return list;
   } catch (const JsonError& error) {
     log_warning("The cache {} cannot be read: {}", cache_path(), error.what());
   }
@@ -55,7 +61,8 @@ std::optional<JsonValue> ServerList::read_cache() const {
 
 void ServerList::write_cache() const { FileUtility::WriteText(cache_path(), write_json(ResultjsonData.value())); }
 
-void ServerList::request(const char* path, bool user_waits, ResultCallback success, FailCallback failure) const {
+void ServerList::request(const char* path, bool user_waits, ResultCallback success, FailCallback failure) {
+  failed_ = false;
   if (user_waits) {
     show(ReqestLoadingObject, true);
     show(TapTORetryBtObj, false);
@@ -66,12 +73,12 @@ void ServerList::request(const char* path, bool user_waits, ResultCallback succe
 bool ServerList::hold(const ResultMap& reply) {
   const JsonValue& data = reply.at(ZandoryInterface::REQUESTRS);
   ResultjsonData.reset();
-  if (data.is_object()) ResultjsonData.emplace(data);
+  if (is_list(data)) ResultjsonData.emplace(data);
   return ResultjsonData.has_value();
 }
 
-bool ServerList::offer_retry(bool something_to_show) const {
-  const bool stranded = !something_to_show && !Help::checkNetworkReachability();
+bool ServerList::offer_retry(bool something_to_show) {
+  const bool stranded = !something_to_show && (std::exchange(failed_, false) || !Help::checkNetworkReachability());
   show(TapTORetryBtObj, stranded);
   if (stranded) show(ReqestLoadingObject, false);
   return stranded;
