@@ -2,6 +2,7 @@
 #include "platform/core/text.h"
 #include "platform/net/http.h"
 #include "support/archives.h"
+#include "support/catalogue_lists.h"
 #include "support/editor_test.h"
 #include "support/scripted_server.h"
 
@@ -215,14 +216,6 @@ ScriptedServer::Reply with_data(const JsonValue& data) {
   return ScriptedServer::reply(write_json({{"code", 200}, {"data", data}}));
 }
 
-std::string entries(std::size_t count) {
-  std::string list;
-  list.reserve(count * 42);
-  for (std::size_t i = 0; i < count; ++i) list += fmt::format(R"({{"res_name":"i{:07}","lock_type":"0"}},)", i);
-  list.pop_back();
-  return list;
-}
-
 const PageReply page_replies[] = {
     {"Garbage", [](const JsonValue&) { return ScriptedServer::reply("<html>"); }},
     {"Empty", [](const JsonValue&) { return ScriptedServer::reply(""); }},
@@ -254,7 +247,7 @@ const PageReply page_replies[] = {
      }},
     {"ThreeMillionEntries",
      [](const JsonValue&) {
-       return ScriptedServer::reply(R"({"code":200,"data":{"info":[)" + entries(3'000'000) + "]}}");
+       return ScriptedServer::reply(R"({"code":200,"data":{"info":[)" + many_entries(3'000'000) + "]}}");
      }},
     {"Nul",
      [](const JsonValue& list) {
