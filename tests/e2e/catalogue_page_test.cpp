@@ -266,6 +266,8 @@ const PageReply page_replies[] = {
 };
 
 struct CatalogueReplies : CataloguePages, testing::WithParamInterface<PageReply> {
+  CatalogueReplies() { options.verbose = false; }  // The log would hold a copy of each reply, 126 MB at most.
+
   /// Whether the page comes to show the items expected, or to offer retry.
   [[nodiscard]] bool settles(const char* page) {
     const std::vector<std::string>& expected = GetParam().items;
