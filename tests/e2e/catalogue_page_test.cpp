@@ -208,6 +208,8 @@ struct PageReply {
   std::function<ScriptedServer::Reply(const JsonValue& list)> reply;
   /// What the pages show of it; nothing means that they offer retry.
   std::vector<std::string> items;
+  /// A fault logged on the way.
+  const char* fault = nullptr;
 };
 
 void PrintTo(const PageReply& reply, std::ostream* out) { *out << reply.name; }
@@ -240,6 +242,12 @@ const PageReply page_replies[] = {
        return with_data(odd);
      },
      {"fine"}},
+    {"TooManyItems",
+     [](const JsonValue& list) {
+       return with_data({{"info", JsonValue(2'001, list["info"][0])}});
+     },
+     {},
+     "list of 2001 items is refused"},
     {"DeepNesting",
      [](const JsonValue&) {
        return ScriptedServer::reply(R"({"code":200,"data":)" + std::string(100'000, '[') + std::string(100'000, ']') +
@@ -302,6 +310,9 @@ TEST_P(CatalogueReplies, LeaveThePagesShowingWhatIsWholeOrOfferingRetry) {
     EXPECT_EQ(is_file(path(fmt::format("persistent/female{}jsonData.json", page))), !page_reply.items.empty());
   }
   EXPECT_THAT(new_reports(), IsEmpty());
+  if (page_reply.fault) {
+    EXPECT_THAT(faults, Contains(HasSubstr(page_reply.fault)));
+  }
   expect_no_strays();
 
   if (!page_reply.items.empty()) return;

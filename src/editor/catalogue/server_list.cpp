@@ -45,7 +45,15 @@ std::string ServerList::cache_path() const {
 
 namespace {
 
-bool is_list(const JsonValue& data) { return data.is_object() && data.contains("info") && data["info"].is_array(); }
+/// Far more than a user scrolls through. Each item costs some 80 KB once it is built, whatever its few bytes of text.
+constexpr std::size_t most_items = 2'000;
+
+bool is_list(const JsonValue& data) {
+  if (!data.is_object() || !data.contains("info") || !data["info"].is_array()) return false;
+  if (data["info"].size() <= most_items) return true;
+  log_fault("A catalogue list of {} items is refused, since a page shows at most {}", data["info"].size(), most_items);
+  return false;
+}
 
 }  // namespace
 

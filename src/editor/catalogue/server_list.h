@@ -42,7 +42,8 @@ class ServerList {
 
   /// Posts the request for the list, first showing the loading mark if the user has to wait for it.
   void request(const char* path, bool user_waits, ResultCallback success, FailCallback failure);
-  /// Holds the list of a reply that has one, an object with an "info" array, and says whether it had.
+  /// Holds the list of a reply that has one, an object with an "info" array of at most 2,000 items, and says whether
+  /// it had.
   bool hold(const ResultMap& reply);
   /// Says that the last request brought no list, so that the next offer of retry is made online too.
   void request_failed() { failed_ = true; }
