@@ -80,8 +80,11 @@ struct Queue {
   void receive(const Download& download, const HttpResponse& response) {
     const Order& order = download->order;
     const auto report = [&](float progress) {
-      if (is_wanted(order))
-        listener_for(order, mDownloadProgress, mDictDownloadProgress, order.DownloadProgress)(progress);
+      if (!is_wanted(order)) return;
+      // Another avatar's download tells its progress to whoever asked for it, so that each batch counts its own.
+      const bool own = order.context.bDownloadForOtherCharator && order.DownloadProgress;
+      (own ? order.DownloadProgress
+           : listener_for(order, mDownloadProgress, mDictDownloadProgress, order.DownloadProgress))(progress);
     };
     download->ProcessFragments(response, report);
     if (!response.done()) return;

@@ -43,7 +43,7 @@ std::string creatToken();
 void DownloadFileForAsset(const std::string& requestUrl, JsonValue parDictionary, ResultCallback saveResult,
                           ProgressCallback DownloadProgress, ProgessType progesstype, std::string savePath,
                           std::string saveName);
-/// Reports to the callbacks given last for any download of this kind.
+/// Reports results to the callbacks given last for any download of this kind, and progress to the download's own.
 void DownloadFileForOtherCharater(const std::string& requestUrl, JsonValue parDictionary, ResultCallback saveResult,
                                   ProgressCallback DownloadProgress, ProgessType progesstype, std::string savePath,
                                   std::string saveName);

@@ -4,13 +4,17 @@
 #include "assets/network_checks.h"
 #include "platform/core/text.h"
 #include "platform/device/device.h"
+#include "platform/net/http.h"
 #include "platform/render/texture.h"
 #include "platform/storage/settings.h"
+#include "support/catalogue_lists.h"
 #include "support/engine_test.h"
 #include "support/scripted_server.h"
 
 namespace Zandory {
 namespace {
+
+using namespace std::chrono_literals;
 
 struct ServerClient : EngineTest {
   ServerClient() { ZandoryInterface::configure("secret-key", "", server.url()); }
@@ -66,7 +70,16 @@ TEST_F(ServerClient, EveryPostIsAnsweredExactlyOnce) {
       {reply("[200]"), "no \"code\""},
       {reply("<html>"), "parse error"},
       {reply(R"({"code": 200, "data": 1} )").cut(1), "Request Finished with Error! "},
-      {{}, "Request Finished with Error! "}};
+      {reply(R"({"code": 200, "data": 1})").holding_back(1), "Processing the request Timed Out!"},
+      {{}, "Request Finished with Error! "},
+      {reply(R"({"code": 200, "data": null})"), R"({"ReqestResult":null})"},
+      {ScriptedServer::reply(std::string(R"({"code": 200, "data": 1})") + '\0' + "{{"), "NUL"},
+      {reply("{\"code\": 200, \"data\": \"\xFF\"}"), "UTF-8"},
+      {ScriptedServer::reply(R"({"code": 200, "data": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}"),
+       "nested too deeply"},
+      {ScriptedServer::reply(R"({"code": 200, "data": [)" + many_entries(340'000) + "]}"),
+       "more than 1000000 entries"}};
+  http().stall_timeout = 100ms;
   for (const auto& [script, expected] : cases) {
     post(server.serve("api", script));
     EXPECT_THAT(answers(), ElementsAre(HasSubstr(expected))) << script.bytes;
@@ -79,6 +92,12 @@ TEST_F(ServerClient, EveryPostIsAnsweredExactlyOnce) {
 
 TEST_F(ServerClient, TheVersionCheckAsksTheHostsServerAndStoresTheFlag) {
   host.answer("_getRootUrl", server.url("app"));
+  for (const char* useless : {R"({"code": 200, "data": null})", R"({"code": 200, "data": "1"})", "{is_change: 1}"}) {
+    server.serve("app/v1/get_version_check", useless);
+    spawn<VersionCheck>();
+    ASSERT_TRUE(until([&] { return logged(useless); }));
+    EXPECT_FALSE(settings().text("is_change")) << useless;
+  }
   server.serve("app/v1/get_version_check", R"({"code": 200, "data": {"is_change": 1}})");
   spawn<VersionCheck>();
   EXPECT_TRUE(until([] { return settings().text("is_change") == "1"; }));

@@ -1,5 +1,8 @@
 #include "editor/catalogue/feature_page.h"
+#include "platform/core/text.h"
+#include "platform/net/http.h"
 #include "support/archives.h"
+#include "support/catalogue_lists.h"
 #include "support/editor_test.h"
 #include "support/scripted_server.h"
 
@@ -7,6 +10,7 @@ namespace Zandory {
 namespace {
 
 using namespace UI::Setup;
+using namespace std::chrono_literals;
 using testing::Contains;
 
 /// The editor against a server that says exactly what the test wants.
@@ -222,6 +226,129 @@ TEST_F(CataloguePages, LosingTheNetworkTurnsOnlyRunningDownloadsToRetry) {
   server.release();
   EXPECT_TRUE(until([] { return !is_shown("slow/Download"); }));
 }
+
+/// A reply to both pages, made from a whole list of one item, "fine".
+struct PageReply {
+  const char* name;
+  std::function<ScriptedServer::Reply(const JsonValue& list)> reply;
+  /// What the pages show of it; nothing means that they offer retry.
+  std::vector<std::string> items;
+  /// A fault logged on the way.
+  const char* fault = nullptr;
+};
+
+void PrintTo(const PageReply& reply, std::ostream* out) { *out << reply.name; }
+
+ScriptedServer::Reply with_data(const JsonValue& data) {
+  return ScriptedServer::reply(write_json({{"code", 200}, {"data", data}}));
+}
+
+const PageReply page_replies[] = {
+    {"Garbage", [](const JsonValue&) { return ScriptedServer::reply("<html>"); }},
+    {"Empty", [](const JsonValue&) { return ScriptedServer::reply(""); }},
+    {"NullData", [](const JsonValue&) { return with_data(nullptr); }},
+    {"TextData", [](const JsonValue&) { return with_data("x"); }},
+    {"InfoNotAList",
+     [](const JsonValue&) {
+       return with_data({{"info", "x"}});
+     }},
+    {"CodeAsText",
+     [](const JsonValue& list) {
+       return ScriptedServer::reply(write_json({{"code", "200"}, {"data", list}}));
+     },
+     {"fine"}},
+    {"OddItems",
+     [](const JsonValue& list) {
+       JsonValue odd = list;
+       for (const JsonValue& item : {JsonValue(7), JsonValue("x"), JsonValue(), JsonValue::object(),
+                                     JsonValue({{"res_name", {"a", "b"}}}), JsonValue::array()}) {
+         odd["info"].push_back(item);
+       }
+       return with_data(odd);
+     },
+     {"fine"}},
+    {"TooManyItems",
+     [](const JsonValue& list) {
+       return with_data({{"info", JsonValue(2'001, list["info"][0])}});
+     },
+     {},
+     "list of 2001 items is refused"},
+    {"DeepNesting",
+     [](const JsonValue&) {
+       return ScriptedServer::reply(R"({"code":200,"data":)" + std::string(100'000, '[') + std::string(100'000, ']') +
+                                    "}");
+     }},
+    {"ThreeMillionEntries",
+     [](const JsonValue&) {
+       return ScriptedServer::reply(R"({"code":200,"data":{"info":[)" + many_entries(3'000'000) + "]}}");
+     }},
+    {"Nul",
+     [](const JsonValue& list) {
+       return ScriptedServer::reply(write_json({{"code", 200}, {"data", list}}) + std::string(1, '\0') + "{{");
+     }},
+    {"BadUtf8",
+     [](const JsonValue& list) {
+       return ScriptedServer::reply(replace_all(write_json({{"code", 200}, {"data", list}}), "fine", "fi\xFFne"));
+     }},
+    {"ServerError",
+     [](const JsonValue& list) {
+       return ScriptedServer::reply(write_json({{"code", 200}, {"data", list}}), "500 Internal Server Error");
+     }},
+    {"Truncated", [](const JsonValue& list) { return with_data(list).cut(5); }},
+    {"Stall", [](const JsonValue& list) { return with_data(list).holding_back(5); }},
+};
+
+struct CatalogueReplies : CataloguePages, testing::WithParamInterface<PageReply> {
+  CatalogueReplies() { options.verbose = false; }  // The log would hold a copy of each reply, 126 MB at most.
+
+  /// Whether the page comes to show the items expected, or to offer retry.
+  [[nodiscard]] bool settles(const char* page) {
+    const std::vector<std::string>& expected = GetParam().items;
+    return until([&] { return expected.empty() ? is_shown("Offline") : items_of(page) == expected; });
+  }
+
+  /// Nothing of the reply is left in temp/ or beside the folders of the data.
+  void expect_no_strays() const {
+    EXPECT_THAT(listing("bundles/temp"), IsEmpty());
+    for (const std::string& name : listing("")) {
+      EXPECT_THAT(name, testing::AnyOf("persistent", "user", "bundles", "server-port"));
+    }
+  }
+};
+
+TEST_P(CatalogueReplies, LeaveThePagesShowingWhatIsWholeOrOfferingRetry) {
+  const PageReply& page_reply = GetParam();
+  const ScriptedServer::Reply bad = page_reply.reply(list_of({entry("fine")}));
+  for (const std::string& request : {parts, suits}) server.serve(request, bad);
+  start();
+  http().stall_timeout = 100ms;
+  ASSERT_TRUE(open_editor());
+  new_reports();
+
+  for (const char* page : {"haircut", "suit"}) {
+    if (page == std::string("suit")) phone->send("Top bar", "SelectCloth");
+    ASSERT_TRUE(settles(page)) << page;
+    phone->frames(62);
+    EXPECT_FALSE(is_shown("Loading")) << page;
+    EXPECT_EQ(is_shown("Offline"), page_reply.items.empty()) << page;
+    EXPECT_THAT(items_of(page), testing::ElementsAreArray(page_reply.items)) << page;
+    EXPECT_EQ(is_file(path(fmt::format("persistent/female{}jsonData.json", page))), !page_reply.items.empty());
+  }
+  EXPECT_THAT(new_reports(), IsEmpty());
+  if (page_reply.fault) {
+    EXPECT_THAT(faults, Contains(HasSubstr(page_reply.fault)));
+  }
+  expect_no_strays();
+
+  if (!page_reply.items.empty()) return;
+  server.serve(suits, reply_with({entry("fine")}));
+  tap("Offline/Retry");
+  EXPECT_TRUE(listed("fine"));
+  EXPECT_FALSE(is_shown("Offline"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, CatalogueReplies, testing::ValuesIn(page_replies),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace Zandory

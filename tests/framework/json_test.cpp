@@ -40,15 +40,28 @@ TEST_F(JsonFacade, KeepsKeyOrderAndWritesIndented) {
 }
 
 TEST_F(JsonFacade, RefusesBrokenText) {
+  using namespace std::string_literals;
   const std::string whole = R"({'type': 1, "name": "a\"b", sizes: [1, 2]})";
   for (std::size_t length = 1; length < whole.size(); ++length) {
     EXPECT_THROW(Json::ToObject<Item>(whole.substr(0, length)), JsonError) << length;
   }
   const std::string deep = std::string(1'000'000, '[') + std::string(1'000'000, ']');
-  for (const std::string& text : {deep, "{other:" + deep + "}", std::string("[]"), std::string("{type: 'x'}"),
-                                  std::string("{type: 4294967296}"), std::string("{name: '\xFF'}")}) {
+  for (const std::string& text :
+       {deep, "{other:" + deep + "}", std::string("[]"), std::string("{type: 'x'}"), std::string("{type: 4294967296}"),
+        std::string("{name: '\xFF'}"), "{name: 'a\0b'}"s, "{\"type\":1}\0{{"s, "{type: 1}\0"s}) {
     EXPECT_THROW(Json::ToObject<Item>(text), JsonError) << text.substr(0, 20);
   }
+}
+
+TEST_F(JsonFacade, RefusesMoreThanAMillionEntriesBeforeBuildingThem) {
+  const auto list_of = [](std::size_t count) {
+    std::string text = "{sizes: [0";
+    for (std::size_t i = 1; i < count; ++i) text += ",0";
+    return text + "]}";
+  };
+  EXPECT_EQ(Json::ToObject<Item>(list_of(999'999))->sizes->size(), 999'999);
+  EXPECT_THROW(Json::ToObject<Item>(list_of(1'000'000)), JsonError);
+  EXPECT_THROW(parse_json(std::string(1'000'001, ',')), JsonError);
 }
 
 TEST_F(JsonFacade, NeedsABackEndAndAType) {

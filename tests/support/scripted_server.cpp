@@ -82,7 +82,7 @@ void ScriptedServer::reap() {
 
 std::string ScriptedServer::serve(const std::string& path, Reply reply) {
   const std::scoped_lock lock(mutex_);
-  replies_[path] = std::move(reply);
+  replies_[path] = std::make_shared<const Reply>(std::move(reply));
   return url(path);
 }
 
@@ -106,16 +106,17 @@ void ScriptedServer::answer(int connection) {
     std::unique_lock lock(mutex_);
     requests_.push_back(*request);
     const auto found = replies_.find(request->path);
-    const Reply script = found == replies_.end() ? reply("nothing here", "404 Not Found") : found->second;
+    const std::shared_ptr<const Reply> script =
+        found == replies_.end() ? std::make_shared<const Reply>(reply("nothing here", "404 Not Found")) : found->second;
     lock.unlock();
 
-    const std::string_view bytes = script.bytes;
-    send_all(connection, bytes.substr(0, script.hold_after.value_or(bytes.size())));
-    if (script.hold_after) {
+    const std::string_view bytes = script->bytes;
+    send_all(connection, bytes.substr(0, script->hold_after.value_or(bytes.size())));
+    if (script->hold_after) {
       lock.lock();
       released_changed_.wait(lock, [this] { return released_; });
       lock.unlock();
-      send_all(connection, bytes.substr(*script.hold_after));
+      send_all(connection, bytes.substr(*script->hold_after));
     }
   }
   shutdown(connection, SHUT_WR);

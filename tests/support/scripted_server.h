@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <list>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -65,7 +66,8 @@ class ScriptedServer {
   mutable std::mutex mutex_;
   std::condition_variable released_changed_;
   bool released_ = false;
-  std::map<std::string, Reply> replies_;
+  /// Shared with the connections that send them, so that a large reply is not copied for each.
+  std::map<std::string, std::shared_ptr<const Reply>> replies_;
   std::vector<Request> requests_;
   std::list<Connection> connections_;
   std::thread acceptor_;

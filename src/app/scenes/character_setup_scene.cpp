@@ -89,8 +89,8 @@ Sheet::Sheet(std::string name, TopBar& bar, Object& anchor, std::string ok_capti
 
   loading = add_spinner(list->object(), "Loading", Placement::centered(Vec2(96), {0, 60})).object();
   retry = add_panel(list->object(), "Offline", Placement::centered({900, 330}, {0, 30})).object();
-  add_label(*retry, "Title", Placement::top(70), "You are offline", 48);
-  add_label(*retry, "Hint", Placement::top(60, 76), "Check your network to see these styles.", 34, Theme::muted);
+  add_label(*retry, "Title", Placement::top(70), "No styles to show", 48);
+  add_label(*retry, "Hint", Placement::top(60, 76), "Check your network, then try again.", 34, Theme::muted);
   add_pill_button(*retry, "Retry", Placement::at({0.5f, 0}, {0, 30}, {340, 100}), "Try again")
       .clicked.connect(bar, [&bar] { bar.ClickRetry(); });
   for (const Ref<Object>& mark : {mask, loading, retry}) mark->set_active(false);

@@ -75,8 +75,11 @@ void DownLoadOtherCharaterBundles::DownLoadOrCopyAssetBundle(std::optional<TextM
   for (const MissingBundle& bundle : missing) {
     NetworkService::DownloadFileForOtherCharater(
         bundle.url, bundle.entry, {this, [this](const ResultMap& result) { AssetBunldeDownLoadResult(result); }},
-        {this, [this](float share) { AssetBunldeLoadProgess(share); }}, ProgessType::augmenter, folder,
-        bundle.save_name);
+        {this,
+         [this, name = bundle.save_name](float share) {
+           if (awaited_.contains(name)) AssetBunldeLoadProgess(share);
+         }},
+        ProgessType::augmenter, folder, bundle.save_name);
   }
 }
 
@@ -91,7 +94,6 @@ void DownLoadOtherCharaterBundles::AssetBunldeDownLoadResult(const ResultMap& re
 }
 
 void DownLoadOtherCharaterBundles::AssetBunldeLoadProgess(float progess) {
-  if (awaited_.empty()) return;
   DownLoadProgess += progess;
   const double share = std::min(1.0, DownLoadProgess / static_cast<double>(DownLoadCout));
   HomeNative::_orvelDownloadProcess(fmt::format("{:.7G}", static_cast<float>(share)));
@@ -107,6 +109,8 @@ void DownLoadOtherCharaterBundles::NetWorkChange(int index) {
   log_info("DownLoadOtherCharaterBundles NetWorkChange {}", index);
   if (index != 0) return;
   NetworkService::CancalRequest();
+  if (awaited_.empty()) return;
+  awaited_.clear();  // The batch has ended: what it waits for will not come.
   fail();
 }
 

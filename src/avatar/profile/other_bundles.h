@@ -8,7 +8,8 @@
 namespace Zandory {
 
 /// Downloads the bundles that a dictionary profile names and the bundle folder lacks. It tells the host the progress,
-/// then "true", or "failure" for each download that fails. One batch runs at a time: a new one takes over.
+/// then "true", or "failure" for each download that fails and when the network is lost while it runs. One batch runs at
+/// a time: a new one takes over, and counts only its own downloads.
 class DownLoadOtherCharaterBundles final : public Tracked, public CommonUtils::Singleton<DownLoadOtherCharaterBundles> {
  public:
   /// Is given the profile once all its bundles are there, which may be at once. A failed batch never calls it.

@@ -40,7 +40,7 @@ void FeatureItemInit::RequestSucces(const ResultMap& reply) {
   if (active()) show(ReqestLoadingObject, false);
   if (!reply.contains(ZandoryInterface::REQUESTRS)) return;
   if (has_entries()) return write_cache();
-  if (!hold(reply)) return;
+  if (!hold(reply)) return RequestFail();
   if (active()) StartInitItem();
   write_cache();
 }
@@ -48,6 +48,7 @@ void FeatureItemInit::RequestSucces(const ResultMap& reply) {
 void FeatureItemInit::RequestFail() {
   if (!active()) return;
   show(ReqestLoadingObject, false);
+  request_failed();
   showRetryBt();
 }
 

@@ -43,10 +43,24 @@ std::string ServerList::cache_path() const {
   return device().folders.persistent + "/" + name_of(selected_sex()) + name_of(assetType) + "jsonData.json";
 }
 
+namespace {
+
+/// Far more than a user scrolls through. Each item costs some 80 KB once it is built, whatever its few bytes of text.
+constexpr std::size_t most_items = 2'000;
+
+bool is_list(const JsonValue& data) {
+  if (!data.is_object() || !data.contains("info") || !data["info"].is_array()) return false;
+  if (data["info"].size() <= most_items) return true;
+  log_fault("A catalogue list of {} items is refused, since a page shows at most {}", data["info"].size(), most_items);
+  return false;
+}
+
+}  // namespace
+
 std::optional<JsonValue> ServerList::read_cache() const {
   if (!FileUtility::Exists(cache_path())) return std::nullopt;
   try {
-    if (JsonValue list = parse_json(FileUtility::ReadText(cache_path())); list.is_object()) return list;
+    if (JsonValue list = parse_json(FileUtility::ReadText(cache_path())); is_list(list)) return list;
   } catch (const JsonError& error) {
     log_warning("The cache {} cannot be read: {}", cache_path(), error.what());
   }
@@ -55,7 +69,8 @@ std::optional<JsonValue> ServerList::read_cache() const {
 
 void ServerList::write_cache() const { FileUtility::WriteText(cache_path(), write_json(ResultjsonData.value())); }
 
-void ServerList::request(const char* path, bool user_waits, ResultCallback success, FailCallback failure) const {
+void ServerList::request(const char* path, bool user_waits, ResultCallback success, FailCallback failure) {
+  failed_ = false;
   if (user_waits) {
     show(ReqestLoadingObject, true);
     show(TapTORetryBtObj, false);
@@ -66,12 +81,12 @@ void ServerList::request(const char* path, bool user_waits, ResultCallback succe
 bool ServerList::hold(const ResultMap& reply) {
   const JsonValue& data = reply.at(ZandoryInterface::REQUESTRS);
   ResultjsonData.reset();
-  if (data.is_object()) ResultjsonData.emplace(data);
+  if (is_list(data)) ResultjsonData.emplace(data);
   return ResultjsonData.has_value();
 }
 
-bool ServerList::offer_retry(bool something_to_show) const {
-  const bool stranded = !something_to_show && !Help::checkNetworkReachability();
+bool ServerList::offer_retry(bool something_to_show) {
+  const bool stranded = !something_to_show && (std::exchange(failed_, false) || !Help::checkNetworkReachability());
   show(TapTORetryBtObj, stranded);
   if (stranded) show(ReqestLoadingObject, false);
   return stranded;

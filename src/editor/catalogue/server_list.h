@@ -36,16 +36,19 @@ class ServerList {
 
   /// One for each sex and type.
   std::string cache_path() const;
-  /// Nothing for a file that is missing, empty or no JSON object.
+  /// Nothing for a file that is missing, empty or holds no list.
   std::optional<JsonValue> read_cache() const;
   void write_cache() const;
 
   /// Posts the request for the list, first showing the loading mark if the user has to wait for it.
-  void request(const char* path, bool user_waits, ResultCallback success, FailCallback failure) const;
-  /// Holds the list of a reply that has a result, and says whether that was one.
+  void request(const char* path, bool user_waits, ResultCallback success, FailCallback failure);
+  /// Holds the list of a reply that has one, an object with an "info" array of at most 2,000 items, and says whether
+  /// it had.
   bool hold(const ResultMap& reply);
-  /// Offers the retry button when offline with nothing to show, and says whether it does.
-  bool offer_retry(bool something_to_show) const;
+  /// Says that the last request brought no list, so that the next offer of retry is made online too.
+  void request_failed() { failed_ = true; }
+  /// Offers the retry button with nothing to show when offline or after a failed request, and says whether it does.
+  bool offer_retry(bool something_to_show);
 
   /// The editor's top bar, which then knows of no current page; empty in a scene without one.
   Ref<TopBar> vacated_top_bar();
@@ -54,6 +57,7 @@ class ServerList {
 
  private:
   Ref<TopBar> _topBar;
+  bool failed_ = false;
 };
 
 }  // namespace Zandory::UI::Setup

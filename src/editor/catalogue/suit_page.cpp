@@ -31,17 +31,23 @@ bool SuitItemInit::showRetryBt() {
 
 void SuitItemInit::requestFeatureItemData() {
   request(ZandoryInterface::GET_SUIT_LIST_INFO, !read_cache(),
-          {this, std::bind_front(&SuitItemInit::RequestSucces, this)}, {this, [this](const TextMap&) {
-                                                                          if (active()) showRetryBt();
-                                                                        }});
+          {this, std::bind_front(&SuitItemInit::RequestSucces, this)},
+          {this, [this](const TextMap&) { RequestFail(); }});
 }
 
 void SuitItemInit::RequestSucces(const ResultMap& reply) {
   if (active()) show(ReqestLoadingObject, false);
-  if (!reply.contains(ZandoryInterface::REQUESTRS) || !hold(reply)) return;
+  if (!reply.contains(ZandoryInterface::REQUESTRS)) return;
+  if (!hold(reply)) return RequestFail();
   if (active()) StartInitItem();
   after(seconds(cache_delay),
         [path = cache_path(), text = write_json(*ResultjsonData)] { CommonUtils::FileUtility::WriteText(path, text); });
+}
+
+void SuitItemInit::RequestFail() {
+  if (!active()) return;
+  request_failed();
+  showRetryBt();
 }
 
 bool SuitItemInit::is_complete(const JsonValue& entry) const {

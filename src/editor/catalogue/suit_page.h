@@ -11,6 +11,8 @@ class SuitItemInit final : public CataloguePage {
 
   void requestFeatureItemData() override;
   void RequestSucces(const ResultMap& reply);
+  /// With nothing to show, offers retry.
+  void RequestFail();
 
   static std::vector<ColorBytes> CreatColorWithJsonData(const JsonValue& colors) { return colors_of(colors); }
 

@@ -1,11 +1,16 @@
 #include "platform/core/json.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace Zandory {
 namespace {
 
 constexpr int deepest = 64;
+/// Members and elements, with the objects and arrays that hold them. Far beyond any list the engine is sent, and the
+/// bound on what a tree costs, which is many times its text.
+constexpr std::size_t most_entries = 1'000'000;
 
 bool in_bare_word(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '$';
@@ -40,9 +45,11 @@ void take_word(std::string_view& rest, std::string& strict) {
   strict.append(quote).append(word).append(quote);
 }
 
+/// Also counts the entries before any of them costs memory, and refuses a NUL byte, which would end the text early.
 std::string to_strict(std::string_view rest) {
   std::string strict;
   strict.reserve(rest.size());
+  std::size_t entries = 0;
   for (int depth = 0; !rest.empty();) {
     const char c = rest.front();
     if (c == '"' || c == '\'') {
@@ -50,7 +57,11 @@ std::string to_strict(std::string_view rest) {
     } else if (in_bare_word(c)) {
       take_word(rest, strict);
     } else {
+      if (c == '\0') throw JsonError("a NUL byte is not JSON");
       if ((c == '[' || c == '{') && ++depth > deepest) throw JsonError("nested too deeply");
+      if ((c == '[' || c == '{' || c == ',') && ++entries > most_entries) {
+        throw JsonError(fmt::format("more than {} entries", most_entries));
+      }
       if (c == ']' || c == '}') --depth;
       strict += c;
       rest.remove_prefix(1);

@@ -15,7 +15,8 @@ struct JsonError : std::runtime_error {
 };
 
 /// Reads JSON, allowing texts in single quotes and keys without quotes. Throws `JsonError`, also for nesting deeper
-/// than 64, so that code which walks a document may recurse.
+/// than 64, so that code which walks a document may recurse, and for more than a million entries, so that a document
+/// costs memory in proportion to its text.
 JsonValue parse_json(std::string_view text);
 
 std::string write_json(const JsonValue& value, bool indented = false);

@@ -1,6 +1,7 @@
 #include "avatar/profile/other_bundles.h"
 
 #include "assets/bundle_names.h"
+#include "assets/network_checks.h"
 #include "platform/storage/files.h"
 #include "support/archives.h"
 #include "support/engine_test.h"
@@ -66,6 +67,37 @@ TEST_F(OtherBundles, TheResultsOfAnEarlierBatchDoNotEndALaterOne) {
   start({{"femalehaircut", value("later")}});
   ASSERT_TRUE(reported("true"));
   EXPECT_EQ(read(file("later")), "fine");
+}
+
+TEST_F(OtherBundles, ABatchCountsOnlyTheFragmentsOfItsOwnDownloads) {
+  server.serve("earlier", ScriptedServer::reply(std::string(20000, 'x')).holding_back(10000));
+  server.serve("later", "fine");
+  start({{"femalehaircut", value("earlier")}});
+  ASSERT_TRUE(until([&] { return !events.empty() && events.back() == "0.5"; }));
+
+  start({{"femalehaircut", value("later")}});
+  server.release();
+  ASSERT_TRUE(reported("true"));
+  EXPECT_THAT(events, ElementsAre("1", "handler", "1", "true"));
+  EXPECT_EQ(read(file("earlier")), std::string(20000, 'x'));
+}
+
+TEST_F(OtherBundles, LosingTheNetworkFailsOnlyABatchThatRuns) {
+  start({});
+  NetWorkCheck::HandleErrorLikeNoNet();
+  frames(2);
+  EXPECT_THAT(events, ElementsAre("1", "true", "handler"));
+
+  server.serve("slow", ScriptedServer::reply(std::string(20000, 'x')).holding_back(10000));
+  start({{"femalehaircut", value("slow")}});
+  ASSERT_TRUE(until([&] { return !events.empty() && events.back() == "0.5"; }));
+  for (int loss = 0; loss < 2; ++loss) {
+    NetWorkCheck::HandleErrorLikeNoNet();
+    frames(2);
+  }
+  server.release();
+  frames(5);
+  EXPECT_THAT(events, ElementsAre("0.2048", "0.4096", "0.5", "failure"));
 }
 
 TEST_F(OtherBundles, AServerThatDoesNotAnswerCancelsTheRest) {
