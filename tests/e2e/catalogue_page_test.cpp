@@ -228,6 +228,20 @@ TEST_F(CataloguePages, LosingTheNetworkTurnsOnlyRunningDownloadsToRetry) {
 }
 
 /// A reply to both pages, made from a whole list of one item, "fine".
+TEST_F(CataloguePages, TheSkinPaletteOffersRetryWhenItsRequestFailsOnline) {
+  server.serve(parts, ScriptedServer::reply("<html>"));
+  ASSERT_TRUE(open_editor());
+  tap("Skin");
+  ASSERT_TRUE(until([&] { return is_shown("Offline"); }));
+  EXPECT_THAT(items_of("skincolor"), IsEmpty());
+
+  const JsonValue swatch = {{"r", 200}, {"g", 150}, {"b", 120}, {"a", 255}};
+  server.serve(parts, ScriptedServer::reply(write_json({{"code", 200}, {"data", {{"info", {swatch, swatch}}}}})));
+  tap("Offline/Retry");
+  EXPECT_TRUE(until([&] { return items_of("skincolor").size() == 2; }));
+  EXPECT_FALSE(is_shown("Offline"));
+}
+
 struct PageReply {
   const char* name;
   std::function<ScriptedServer::Reply(const JsonValue& list)> reply;

@@ -63,13 +63,15 @@ void SkinColorItemGrid::requestFeatureItemData() {
 
 void SkinColorItemGrid::RequestSucces(const ResultMap& reply) {
   if (active()) show(ReqestLoadingObject, false);
-  if (!reply.contains(ZandoryInterface::REQUESTRS) || !hold(reply)) return;
+  if (!reply.contains(ZandoryInterface::REQUESTRS)) return;
+  if (!hold(reply)) return RequestFail({});
   draw();
   write_cache();
 }
 
 void SkinColorItemGrid::RequestFail(const TextMap& failure) {
   log_info("请求失败=={}", write_json(failure));
+  request_failed();
   if (!active()) return;
   show(ReqestLoadingObject, false);
   showRetryBt();
