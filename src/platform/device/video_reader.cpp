@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -140,9 +140,8 @@ Size VideoReader::size() const { return orientation().upright({stream_->current-
 Orientation VideoReader::orientation() const {
   // The JPEG decoder hands on the picture's EXIF data.
   const AVDictionaryEntry* tag = av_dict_get(stream_->current->metadata, "Orientation", nullptr, 0);
-  int value = 1;
-  if (tag) std::from_chars(tag->value, tag->value + std::strlen(tag->value), value);
-  return {value >= 1 && value <= 8 ? value : 1};
+  const long value = tag ? std::strtol(tag->value, nullptr, 10) : 1;  // It comes padded with blanks.
+  return {value >= 1 && value <= 8 ? static_cast<int>(value) : 1};
 }
 
 void VideoReader::draw(Size size, std::vector<std::uint32_t>& pixels) {
