@@ -5,6 +5,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/display.h"
 #include "platform/render/image.h"
+#include "platform/render/renderer.h"
 #include "platform/ui/canvas.h"
 #include "support/host_test.h"
 #include "support/near.h"
@@ -195,6 +196,73 @@ TEST_F(PhotoAvatar, ASearchThatIsOvertakenOrLeftBehindIsDropped) {
   ASSERT_TRUE(open("Home", "_loadSceneComplete"));
   phone->stop();
   EXPECT_THAT(new_calls(), testing::Not(Contains(HasSubstr("FaceCount"))));
+}
+
+/// Where a pose's prop stands against the head figure below `around`, and how it is turned and sized there.
+Mat4 prop_against_head(const Ref<Object>& around) {
+  const Ref<Object> prop = around->descendant("prop"), head = around->descendant("PhotoFix");
+  if (!prop || !head) {
+    ADD_FAILURE() << "no prop or no head below " << around->name;
+    return Mat4(0);
+  }
+  EXPECT_TRUE(prop->active_in_scene());
+  return glm::inverse(head->transform.matrix()) * prop->transform.matrix();
+}
+
+void expect_prop_as(const Mat4& posed) {
+  const Ref<Object> avatar = Singleton::GetInstance().mC1;
+  ASSERT_TRUE(avatar);
+  const Mat4 placed = prop_against_head(avatar);
+  for (int column = 0; column < 4; ++column) EXPECT_THAT(Vec4(placed[column]), Near(Vec4(posed[column]), 1e-3f));
+
+  // It shows beside the face.
+  const auto on_screen = [](Vec3 point) { return Vec2(Camera::main()->world_to_screen(point)); };
+  const Vec2 right = on_screen(avatar->descendant("eyes_r")->transform.position());
+  const Vec2 left = on_screen(avatar->descendant("eyes_l")->transform.position());
+  const Vec2 prop = on_screen(avatar->descendant("prop")->get<Renderer>()->bounds().center());
+  EXPECT_LT(glm::distance(prop, (right + left) / 2.0f), 4 * glm::distance(right, left));
+  EXPECT_TRUE(glm::all(glm::greaterThan(prop, Vec2(0)) && glm::lessThan(prop, Vec2(360, 640))));
+}
+
+TEST_F(PhotoAvatar, APoseShowsItsPropAtTheHeadLiveAndOnAPhotoAsInAPosedPicture) {
+  const std::vector<std::filesystem::path> poses = Host::content_in("poses");
+  const auto kiss = std::ranges::find(poses, "pose_kiss", &std::filesystem::path::filename);
+  ASSERT_NE(kiss, poses.end());
+  const Sitter sitter{{360, 700}, 240};
+  // The live scene's camera is a picture, stored on its side.
+  Image picture(portrait_frame);
+  const cv::Mat upright = on_sensor(photograph({sitter}), 0);
+  picture.rgba.assign(upright.datastart, upright.dataend);
+  const Bytes jpeg = jpeg_of(stored_as(picture, 8), 8);
+  options.camera = write("camera.jpg", std::string(jpeg.begin(), jpeg.end()));
+  start();
+  phone->bridge.answer("_orvelARInitWithFrontCamera", "0");
+
+  ASSERT_TRUE(open("Home", "_loadSceneComplete"));
+  const nlohmann::json request = {{"jsonPath", Host::content_folder() / "avatars/female.json"},
+                                  {"bundlePath", *kiss},
+                                  {"savePath", path("posed.png")},
+                                  {"renderWidth", 64},
+                                  {"renderHeight", 64}};
+  phone->send("TovikaPhotoRenderComponent", "NativeRenderQuibPhoto", request.dump());
+  ASSERT_TRUE(phone->wait("_orvelRenderTovikaPhotoResult"));
+  const Ref<Object> renderer = Object::find("TovikaPhotoRender");
+  ASSERT_TRUE(renderer);
+  renderer->descendant("prop")->set_active(true);  // It is shown only while it is drawn.
+  const Mat4 posed = prop_against_head(renderer);
+
+  ASSERT_EQ(scan({sitter}), 1);
+  phone->send("TovikaCharactor", "NativeSelectQuibPhotoAnim", kiss->string());
+  phone->frames(30);
+  expect_prop_as(posed);
+
+  ASSERT_TRUE(open("Face Avatar", "_orvelCameraFrontNow"));
+  phone->frames(60);
+  expect_on(sitter);
+  phone->send("TovikaCharactor", "NativeSelectQuibPhotoAnim", kiss->string());
+  phone->frames(30);
+  expect_prop_as(posed);
+  EXPECT_THAT(faults, IsEmpty());
 }
 
 class PosedPicture : public HostTest {
