@@ -119,7 +119,7 @@ Orientation orientation_of(ByteView encoded) {
   if (!text_of(encoded).starts_with("\xFF\xD8")) return {};
   const std::unique_ptr<ExifData, decltype(&exif_data_unref)> exif(exif_data_new(), exif_data_unref);
   if (!exif) return {};
-  // Left to the specification, the reader would make up the entries that a picture lacks.
+  // Told to follow the EXIF standard, the reader would make up the entries that a picture lacks.
   exif_data_unset_option(exif.get(), EXIF_DATA_OPTION_FOLLOW_SPECIFICATION);
   exif_data_load_data(exif.get(), encoded.data(),
                       static_cast<unsigned>(std::min<std::size_t>(encoded.size(), UINT_MAX)));
