@@ -3,9 +3,13 @@
 
 #include "phone/content.h"
 #include "platform/render/camera.h"
+#include "platform/render/display.h"
 #include "platform/render/image.h"
+#include "platform/render/renderer.h"
+#include "platform/ui/canvas.h"
 #include "support/host_test.h"
 #include "support/near.h"
+#include "support/photos.h"
 #include "support/portrait.h"
 #include "tracking/singleton.h"
 
@@ -14,15 +18,26 @@ namespace {
 
 using testing::Contains;
 
-/// The screen is half as large as the photos.
+/// Where a photo shows on the screen, which is 360 by 640: whole, as large as it fits, in the middle.
+struct Shown {
+  Vec2 photo{portrait_frame.width, portrait_frame.height};
+  Vec2 screen{360, 640};
+
+  float scale() const { return std::min(screen.x / photo.x, screen.y / photo.y); }
+  /// Both from the bottom left.
+  Vec2 operator()(Vec2 point) const { return screen / 2.0f + (point - photo / 2.0f) * scale(); }
+};
+
 class PhotoAvatar : public HostTest {
  protected:
-  std::string photo_of(const std::vector<Sitter>& sitters) {
-    const cv::Mat upright = on_sensor(photograph(sitters), 0);
-    Image image(portrait_frame);
+  /// As a PNG, or as a JPEG that is stored as its orientation tag says.
+  std::string photo_of(const std::vector<Sitter>& sitters, Size size = portrait_frame, std::optional<int> tag = {}) {
+    const cv::Mat upright = on_sensor(photograph(sitters, 0, size), 0);
+    Image image(size);
     image.rgba.assign(upright.datastart, upright.dataend);
-    const Bytes png = encode_png(image);
-    return write("photo.png", std::string(png.begin(), png.end()));
+    const Bytes encoded = tag ? jpeg_of(stored_as(image, *tag), *tag) : encode_png(image);
+    shown_ = {{size.width, size.height}};
+    return write("photo", std::string(encoded.begin(), encoded.end()));
   }
 
   void load(const std::string& photo) {
@@ -33,29 +48,38 @@ class PhotoAvatar : public HostTest {
   }
 
   /// How many faces the host is told of.
-  int scan(const std::vector<Sitter>& sitters) {
-    load(photo_of(sitters));
+  int scan(const std::vector<Sitter>& sitters, Size size = portrait_frame, std::optional<int> tag = {}) {
+    load(photo_of(sitters, size, tag));
     const std::optional<Host::Call> count = phone->wait("_orvelTovikaPhotoDetectFaceCount", 50);
     phone->frames(10);
     return count ? std::stoi(count->text(0)) : -1;
   }
 
-  static Host::Point nose_of(const Sitter& sitter) {
-    return {sitter.eyes.x / 2, (sitter.eyes.y - sitter.width / 4) / 2};
+  Host::Point nose_of(const Sitter& sitter) const {
+    const Vec2 nose = shown_(sitter.eyes - Vec2(0, sitter.width / 4));
+    return {nose.x, nose.y};
   }
   static Transform& avatar() { return Singleton::GetInstance().mC1->transform; }
-
-  static void expect_on(const Sitter& sitter) {
-    const auto at = [](const char* name) {
-      return Vec2(
-          Camera::main()->world_to_screen(Singleton::GetInstance().mC1->descendant(name)->transform.position()));
-    };
-    const Vec2 right = at("eyes_r"), left = at("eyes_l");
-    const Vec2 middle = sitter.eyes + Vec2(angle_axis(sitter.roll, {0, 0, 1}) * Vec3(0, -sitter.width / 4, 0));
-    EXPECT_THAT(right + left, Near(middle, 0.18f * sitter.width));
-    EXPECT_NEAR(glm::degrees(std::atan2(left.y - right.y, left.x - right.x)), sitter.roll, 6);
-    EXPECT_NEAR(2 * glm::distance(left, right) / sitter.width, 0.4, 0.08);
+  static Vec2 eye_on_screen(const char* name) {
+    return Vec2(Camera::main()->world_to_screen(Singleton::GetInstance().mC1->descendant(name)->transform.position()));
   }
+
+  /// The sitter that the avatar is nearest.
+  const Sitter& wearer(const std::vector<Sitter>& sitters) const {
+    const Vec2 eyes = (eye_on_screen("eyes_r") + eye_on_screen("eyes_l")) / 2.0f;
+    return *std::ranges::min_element(sitters, {}, [&](const Sitter& s) { return glm::distance(shown_(s.eyes), eyes); });
+  }
+
+  void expect_on(const Sitter& sitter) const {
+    const Vec2 right = eye_on_screen("eyes_r"), left = eye_on_screen("eyes_l");
+    const Vec2 middle = sitter.eyes + Vec2(angle_axis(sitter.roll, {0, 0, 1}) * Vec3(0, -sitter.width / 4, 0));
+    const float width = sitter.width * shown_.scale();
+    EXPECT_THAT((right + left) / 2.0f, Near(shown_(middle), 0.18f * width));
+    EXPECT_NEAR(glm::degrees(std::atan2(left.y - right.y, left.x - right.x)), sitter.roll, 6);
+    EXPECT_NEAR(glm::distance(left, right) / width, 0.4, 0.08);
+  }
+
+  Shown shown_;
 
  private:
   bool opened_ = false;
@@ -85,6 +109,57 @@ TEST_F(PhotoAvatar, CountsTheFacesAndADoubleTapMovesToAnother) {
   phone->frames(20);
   expect_on(other);
   EXPECT_FALSE(Object::find("Guide"));
+}
+
+TEST_F(PhotoAvatar, APhotoOfAnyShapeOrOrientationShowsWholeWithTheAvatarAndTheGuideOnItsFaces) {
+  struct Shape {
+    Size size;
+    std::optional<int> tag;
+  };
+  // 3:4, 4:3, 16:9, 1:1, taller than the screen, and 3:4 stored on its side as a phone stores it.
+  const Shape shapes[] = {{{720, 960}}, {{960, 720}}, {{1280, 720}}, {{800, 800}}, {{540, 1280}}, {{720, 960}, 6}};
+  for (const auto& [size, tag] : shapes) {
+    SCOPED_TRACE(testing::Message() << size.width << "x" << size.height << " tag " << tag.value_or(1));
+    const float side = static_cast<float>(std::min(size.width, size.height));
+    // Each portrait's own backdrop reaches about one and a half face widths beside its eyes.
+    const std::vector<Sitter> two{{{0.3f * size.width, 0.65f * size.height}, 0.18f * side},
+                                  {{0.72f * size.width, 0.45f * size.height}, 0.18f * side}};
+    Singleton::GetInstance().set_FirstGuide(true);
+    ASSERT_EQ(scan(two, size, tag), 2);
+
+    // Upright and unstretched: the photo's grey wall reaches the corners of where it ought to be, and no further.
+    const Image screen = display().read();
+    const Vec2 low = shown_({0, 0}), high = shown_({size.width, size.height});
+    for (const Vec2& corner : {low, high, Vec2(low.x, high.y), Vec2(high.x, low.y)}) {
+      const Vec2 inwards = glm::sign(shown_.screen / 2.0f - corner);
+      for (const auto& [step, grey] : {std::pair(3.0f, 190 / 255.0f), std::pair(-3.0f, 0.0f)}) {
+        const Vec2 probe = corner + step * inwards;
+        if (glm::any(glm::lessThan(probe, Vec2(0))) || glm::any(glm::greaterThanEqual(probe, shown_.screen))) continue;
+        EXPECT_NEAR(screen.pixel(static_cast<int>(probe.x), static_cast<int>(probe.y)).g, grey, 0.03f)
+            << probe.x << ", " << probe.y;
+      }
+    }
+
+    expect_on(wearer(two));
+    // The guide stands 100 right of and 150 below the head of the second face that was found.
+    const Ref<Object> guide = Object::find("Guide");
+    ASSERT_TRUE(guide);
+    const Ref<Panel> hint = guide->get<Panel>();
+    const Vec2 head = hint->canvas()->to_screen(hint->position - Vec2(100, -150));
+    const auto head_of = [&](const Sitter& sitter) { return shown_(sitter.eyes - Vec2(0, 0.6f * sitter.width)); };
+    const bool second_hinted = glm::distance(head, head_of(two[1])) < glm::distance(head, head_of(two[0]));
+    const Sitter &hinted = two[second_hinted], &other = two[!second_hinted];
+    EXPECT_THAT(head, Near(head_of(hinted), 0.25f * hinted.width * shown_.scale()));
+
+    // A double tap on a face takes the avatar there, or gives the face the next avatar if it has it already.
+    for (const Sitter* tapped : {&hinted, &other}) {
+      phone->double_tap(nose_of(*tapped));
+      phone->frames(20);
+      expect_on(*tapped);
+      EXPECT_FALSE(Object::find("Guide"));
+    }
+  }
+  EXPECT_THAT(faults, IsEmpty());
 }
 
 TEST_F(PhotoAvatar, FingersMoveTurnAndScaleItWithinLimits) {
@@ -121,6 +196,73 @@ TEST_F(PhotoAvatar, ASearchThatIsOvertakenOrLeftBehindIsDropped) {
   ASSERT_TRUE(open("Home", "_loadSceneComplete"));
   phone->stop();
   EXPECT_THAT(new_calls(), testing::Not(Contains(HasSubstr("FaceCount"))));
+}
+
+/// Where a pose's prop stands against the head figure below `around`, and how it is turned and sized there.
+Mat4 prop_against_head(const Ref<Object>& around) {
+  const Ref<Object> prop = around->descendant("prop"), head = around->descendant("PhotoFix");
+  if (!prop || !head) {
+    ADD_FAILURE() << "no prop or no head below " << around->name;
+    return Mat4(0);
+  }
+  EXPECT_TRUE(prop->active_in_scene());
+  return glm::inverse(head->transform.matrix()) * prop->transform.matrix();
+}
+
+void expect_prop_as(const Mat4& posed) {
+  const Ref<Object> avatar = Singleton::GetInstance().mC1;
+  ASSERT_TRUE(avatar);
+  const Mat4 placed = prop_against_head(avatar);
+  for (int column = 0; column < 4; ++column) EXPECT_THAT(Vec4(placed[column]), Near(Vec4(posed[column]), 1e-3f));
+
+  // It shows beside the face.
+  const auto on_screen = [](Vec3 point) { return Vec2(Camera::main()->world_to_screen(point)); };
+  const Vec2 right = on_screen(avatar->descendant("eyes_r")->transform.position());
+  const Vec2 left = on_screen(avatar->descendant("eyes_l")->transform.position());
+  const Vec2 prop = on_screen(avatar->descendant("prop")->get<Renderer>()->bounds().center());
+  EXPECT_LT(glm::distance(prop, (right + left) / 2.0f), 4 * glm::distance(right, left));
+  EXPECT_TRUE(glm::all(glm::greaterThan(prop, Vec2(0)) && glm::lessThan(prop, Vec2(360, 640))));
+}
+
+TEST_F(PhotoAvatar, APoseShowsItsPropAtTheHeadLiveAndOnAPhotoAsInAPosedPicture) {
+  const std::vector<std::filesystem::path> poses = Host::content_in("poses");
+  const auto kiss = std::ranges::find(poses, "pose_kiss", &std::filesystem::path::filename);
+  ASSERT_NE(kiss, poses.end());
+  const Sitter sitter{{360, 700}, 240};
+  // The live scene's camera is a picture, stored on its side.
+  Image picture(portrait_frame);
+  const cv::Mat upright = on_sensor(photograph({sitter}), 0);
+  picture.rgba.assign(upright.datastart, upright.dataend);
+  const Bytes jpeg = jpeg_of(stored_as(picture, 8), 8);
+  options.camera = write("camera.jpg", std::string(jpeg.begin(), jpeg.end()));
+  start();
+  phone->bridge.answer("_orvelARInitWithFrontCamera", "0");
+
+  ASSERT_TRUE(open("Home", "_loadSceneComplete"));
+  const nlohmann::json request = {{"jsonPath", Host::content_folder() / "avatars/female.json"},
+                                  {"bundlePath", *kiss},
+                                  {"savePath", path("posed.png")},
+                                  {"renderWidth", 64},
+                                  {"renderHeight", 64}};
+  phone->send("TovikaPhotoRenderComponent", "NativeRenderQuibPhoto", request.dump());
+  ASSERT_TRUE(phone->wait("_orvelRenderTovikaPhotoResult"));
+  const Ref<Object> renderer = Object::find("TovikaPhotoRender");
+  ASSERT_TRUE(renderer);
+  renderer->descendant("prop")->set_active(true);  // It is shown only while it is drawn.
+  const Mat4 posed = prop_against_head(renderer);
+
+  ASSERT_EQ(scan({sitter}), 1);
+  phone->send("TovikaCharactor", "NativeSelectQuibPhotoAnim", kiss->string());
+  phone->frames(30);
+  expect_prop_as(posed);
+
+  ASSERT_TRUE(open("Face Avatar", "_orvelCameraFrontNow"));
+  phone->frames(60);
+  expect_on(sitter);
+  phone->send("TovikaCharactor", "NativeSelectQuibPhotoAnim", kiss->string());
+  phone->frames(30);
+  expect_prop_as(posed);
+  EXPECT_THAT(faults, IsEmpty());
 }
 
 class PosedPicture : public HostTest {

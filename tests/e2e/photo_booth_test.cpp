@@ -8,6 +8,7 @@
 #include "scenes/photobooth/render_need_texture.h"
 #include "support/golden.h"
 #include "support/host_test.h"
+#include "support/photos.h"
 
 namespace Zandory {
 namespace {
@@ -364,6 +365,34 @@ TEST_F(PhotoBoothTest, UnusableEntriesOfABoothFileAreLeftOut) {
 
   const Image expected = render("1", write("sound.json", sound.dump()));
   EXPECT_LT(difference(render("1", write("damaged.json", damaged.dump())), expected), 0.001f);
+}
+
+TEST_F(PhotoBoothTest, ABackgroundStoredOnItsSideShowsUprightOnTheScreenAndInTheRender) {
+  // A colour in each quarter of a picture higher than wide.
+  Image upright({90, 120});
+  const Color quarters[] = {{0.9f, 0.1f, 0.1f, 1}, {0.1f, 0.8f, 0.1f, 1}, {0.1f, 0.2f, 0.9f, 1}, {0.9f, 0.8f, 0.1f, 1}};
+  for (int y = 0; y < 120; ++y) {
+    for (int x = 0; x < 90; ++x) upright.set_pixel(x, y, quarters[(y >= 60) * 2 + (x >= 45)]);
+  }
+  const auto file = [&](const char* name, const Bytes& jpeg) {
+    return write(name, std::string(jpeg.begin(), jpeg.end()));
+  };
+  const std::string pictures[] = {file("upright.jpg", jpeg_of(upright)),
+                                  file("sideways.jpg", jpeg_of(stored_as(upright, 6), 6)),
+                                  file("untagged.jpg", jpeg_of(stored_as(upright, 6)))};
+  open_booth(false);
+  std::vector<Image> screens, renders;
+  for (const std::string& picture : pictures) {
+    change("3", picture, "");
+    phone->frames(2);
+    screens.push_back(thumbnail(display().read()));
+    renders.push_back(thumbnail(render("1", write("booth.json", Json{{"character_bg_url", picture}}.dump()))));
+  }
+  EXPECT_LT(difference(screens[1], screens[0]), 0.002f);
+  EXPECT_LT(difference(renders[1], renders[0]), 0.002f);
+  // Which would not hold if the background were not seen.
+  EXPECT_GT(difference(screens[2], screens[0]), 0.02f);
+  EXPECT_GT(difference(renders[2], renders[0]), 0.02f);
 }
 
 TEST_F(PhotoBoothTest, TheScreenGrabTakesTheSquareAtItsOffset) {

@@ -64,8 +64,8 @@ const cv::Mat& portrait_of(const Sitter& sitter) {
 
 }  // namespace
 
-cv::Mat photograph(const std::vector<Sitter>& sitters, float noise) {
-  cv::Mat frame(portrait_frame.height, portrait_frame.width, CV_8U, wall);
+cv::Mat photograph(const std::vector<Sitter>& sitters, float noise, Size size) {
+  cv::Mat frame(size.height, size.width, CV_8U, wall);
   for (const Sitter& sitter : sitters) {
     const Picture& picture = pictures[static_cast<int>(sitter.person)];
     const cv::Point2f eyes = (picture.right_eye + picture.left_eye) / 2;
@@ -73,7 +73,7 @@ cv::Mat photograph(const std::vector<Sitter>& sitters, float noise) {
         glm::degrees(std::atan2(picture.right_eye.y - picture.left_eye.y, picture.left_eye.x - picture.right_eye.x));
     cv::Mat placement = cv::getRotationMatrix2D(eyes, sitter.roll - own_roll, sitter.width / picture.face_width);
     placement.at<double>(0, 2) += sitter.eyes.x - eyes.x;
-    placement.at<double>(1, 2) += static_cast<float>(portrait_frame.height) - sitter.eyes.y - eyes.y;
+    placement.at<double>(1, 2) += static_cast<float>(size.height) - sitter.eyes.y - eyes.y;
     cv::warpAffine(portrait_of(sitter), frame, placement, frame.size(), cv::INTER_LINEAR, cv::BORDER_TRANSPARENT);
   }
   if (noise > 0) {

@@ -14,7 +14,7 @@ namespace Zandory {
 /// Whose picture: an astronaut, and an officer who wears spectacles. Both are in the public domain.
 enum class Person { astronaut, officer };
 
-/// One face in an upright frame of 720 by 1280.
+/// One face in an upright frame, of 720 by 1280 unless another size is asked for.
 struct Sitter {
   /// The point between the eyes, in pixels from the bottom left.
   Vec2 eyes{360, 700};
@@ -31,7 +31,7 @@ struct Sitter {
 inline constexpr Size portrait_frame{720, 1280};
 
 /// The frame, top row first. `noise` is the standard deviation of the sensor's, which differs from call to call.
-cv::Mat photograph(const std::vector<Sitter>& sitters, float noise = 0);
+cv::Mat photograph(const std::vector<Sitter>& sitters, float noise = 0, Size size = portrait_frame);
 
 /// As the camera would hand it to the tracker: RGBA, bottom row first, lying `turns` quarter turns anticlockwise.
 cv::Mat on_sensor(const cv::Mat& frame, int turns);

@@ -27,7 +27,8 @@ struct Sensor {
 /// being decoded on another thread.
 class CameraFeed {
  public:
-  /// Opens an upright picture, video or capture device. Throws when it cannot be read.
+  /// Opens a picture, which a JPEG's orientation tag turns upright, a video or a capture device. Throws when it
+  /// cannot be read.
   explicit CameraFeed(const std::string& source) : reader_(source), source_size_(reader_.size()) {}
 
   /// Starts, or goes on from where it was paused.

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -132,14 +133,25 @@ VideoReader::VideoReader(const std::string& path) : stream_(std::make_unique<Str
 VideoReader::~VideoReader() = default;
 
 bool VideoReader::live() const { return stream_->live; }
-Size VideoReader::size() const { return {stream_->current->width, stream_->current->height}; }
 bool VideoReader::advance(double seconds) { return stream_->advance(seconds); }
+
+Size VideoReader::size() const { return orientation().upright({stream_->current->width, stream_->current->height}); }
+
+Orientation VideoReader::orientation() const {
+  // The JPEG decoder hands on the picture's EXIF data.
+  const AVDictionaryEntry* tag = av_dict_get(stream_->current->metadata, "Orientation", nullptr, 0);
+  const long value = tag ? std::strtol(tag->value, nullptr, 10) : 1;  // It comes padded with blanks.
+  return {value >= 1 && value <= 8 ? static_cast<int>(value) : 1};
+}
 
 void VideoReader::draw(Size size, std::vector<std::uint32_t>& pixels) {
   const AVFrame& frame = *stream_->current;
-  const double scale = std::min(double(size.width) / frame.width, double(size.height) / frame.height);
-  const int width = std::clamp<int>(std::lround(frame.width * scale), 1, size.width);
-  const int height = std::clamp<int>(std::lround(frame.height * scale), 1, size.height);
+  const Orientation orientation = this->orientation();
+  const Size upright = orientation.upright({frame.width, frame.height});
+  const double scale = std::min(double(size.width) / upright.width, double(size.height) / upright.height);
+  const Size shown{std::clamp<int>(std::lround(upright.width * scale), 1, size.width),
+                   std::clamp<int>(std::lround(upright.height * scale), 1, size.height)};
+  const auto [width, height] = orientation.upright(shown);  // As the frame is stored.
 
   auto& scaler = stream_->scaler;
   scaler.reset(sws_getCachedContext(scaler.release(), frame.width, frame.height, AVPixelFormat(frame.format), width,
@@ -152,11 +164,10 @@ void VideoReader::draw(Size size, std::vector<std::uint32_t>& pixels) {
     throw std::runtime_error("cannot scale the camera's frame");
 
   pixels.assign(size_t(size.width) * size.height, opaque_black);
-  const int left = (size.width - width) / 2, top = (size.height - height) / 2;
-  for (int y = 0; y < height; ++y) {
-    std::memcpy(&pixels[size_t(top + y) * size.width + left], fitted->data[0] + ptrdiff_t(y) * fitted->linesize[0],
-                size_t(width) * 4);
-  }
+  const int left = (size.width - shown.width) / 2, top = (size.height - shown.height) / 2;
+  orientation.copy_upright(fitted->data[0], fitted->linesize[0], {width, height},
+                           reinterpret_cast<std::uint8_t*>(&pixels[size_t(top) * size.width + left]),
+                           std::ptrdiff_t{4} * size.width);
 }
 
 }  // namespace Zandory

@@ -1,11 +1,14 @@
 #include "platform/render/image.h"
 
 #include <fmt/core.h>
+#include <libexif/exif-data.h>
 #include <spng.h>
 #include <turbojpeg.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 namespace Zandory {
@@ -86,6 +89,56 @@ Image decode_image(ByteView encoded) {
   if (text_of(encoded).starts_with("\x89PNG")) return decode_png(encoded);
   if (text_of(encoded).starts_with("\xFF\xD8")) return decode_jpeg(encoded);
   throw ImageError("the picture is neither PNG nor JPEG");
+}
+
+void Orientation::copy_upright(const std::uint8_t* stored, std::ptrdiff_t stored_row, Size stored_size,
+                               std::uint8_t* upright, std::ptrdiff_t upright_row) const {
+  // Where the upright picture's top left pixel is stored, and the steps to its right and downwards.
+  const std::ptrdiff_t right_edge = std::ptrdiff_t{4} * (stored_size.width - 1);
+  const std::ptrdiff_t bottom_edge = stored_row * (stored_size.height - 1);
+  std::ptrdiff_t first = 0, across = 4, down = stored_row;
+  switch (tag) {
+    case 2: first = right_edge, across = -4; break;
+    case 3: first = right_edge + bottom_edge, across = -4, down = -stored_row; break;
+    case 4: first = bottom_edge, down = -stored_row; break;
+    case 5: across = stored_row, down = 4; break;
+    case 6: first = bottom_edge, across = -stored_row, down = 4; break;
+    case 7: first = right_edge + bottom_edge, across = -stored_row, down = -4; break;
+    case 8: first = right_edge, across = stored_row, down = -4; break;
+    default: break;
+  }
+  const Size size = this->upright(stored_size);
+  for (int y = 0; y < size.height; ++y) {
+    const std::uint8_t* from = stored + first + y * down;
+    std::uint8_t* to = upright + y * upright_row;
+    for (int x = 0; x < size.width; ++x, from += across, to += 4) std::memcpy(to, from, 4);
+  }
+}
+
+Orientation orientation_of(ByteView encoded) {
+  if (!text_of(encoded).starts_with("\xFF\xD8")) return {};
+  const std::unique_ptr<ExifData, decltype(&exif_data_unref)> exif(exif_data_new(), exif_data_unref);
+  if (!exif) return {};
+  // Told to follow the EXIF standard, the reader would make up the entries that a picture lacks.
+  exif_data_unset_option(exif.get(), EXIF_DATA_OPTION_FOLLOW_SPECIFICATION);
+  exif_data_load_data(exif.get(), encoded.data(),
+                      static_cast<unsigned>(std::min<std::size_t>(encoded.size(), UINT_MAX)));
+  const ExifEntry* entry = exif_content_get_entry(exif->ifd[EXIF_IFD_0], EXIF_TAG_ORIENTATION);
+  if (!entry || entry->format != EXIF_FORMAT_SHORT || entry->components < 1 || entry->size < 2) return {};
+  const int tag = exif_get_short(entry->data, exif_data_get_byte_order(exif.get()));
+  return {tag >= 1 && tag <= 8 ? tag : 1};
+}
+
+Image decode_photo(ByteView encoded) {
+  Image stored = decode_image(encoded);
+  const Orientation orientation = orientation_of(encoded);
+  if (orientation.tag == 1) return stored;
+  Image upright(orientation.upright(stored.size));
+  // Rows are kept bottom first, so each picture's top row is its last.
+  const auto top_row = [](Image& image) { return image.rgba.data() + image.rgba.size() - 4 * image.size.width; };
+  orientation.copy_upright(top_row(stored), -4 * stored.size.width, stored.size, top_row(upright),
+                           -4 * upright.size.width);
+  return upright;
 }
 
 Bytes encode_png(const Image& image, Alpha alpha) {

@@ -30,6 +30,28 @@ struct ImageError : std::runtime_error {
 /// From PNG or JPEG. Throws `ImageError` for anything else, and for a picture that is broken, cut short or too large.
 Image decode_image(ByteView encoded);
 
+/// How a picture's pixels are stored, by the value of an EXIF orientation tag: 1 is upright, 3 upside down, 6 needs a
+/// quarter turn clockwise and 8 one anticlockwise; 2, 4, 5 and 7 are their mirror images. Other values count as 1.
+struct Orientation {
+  int tag = 1;
+
+  /// Whether it lies on its side, so that width and height change places.
+  bool sideways() const { return tag >= 5 && tag <= 8; }
+  Size upright(Size stored) const { return sideways() ? Size{stored.height, stored.width} : stored; }
+
+  /// Copies pixels of four bytes into their upright places. Each picture is given by its top row and the bytes from
+  /// one row to the next, which may be negative.
+  void copy_upright(const std::uint8_t* stored, std::ptrdiff_t stored_row, Size stored_size, std::uint8_t* upright,
+                    std::ptrdiff_t upright_row) const;
+};
+
+/// What a JPEG's EXIF data says; upright for a picture that has none, or that is not a JPEG.
+Orientation orientation_of(ByteView encoded);
+
+/// A picture that a person hands over, as every picture viewer shows it: a JPEG is turned upright by its orientation
+/// tag. Throws as `decode_image` does.
+Image decode_photo(ByteView encoded);
+
 enum class Alpha { keep, drop };
 
 Bytes encode_png(const Image& image, Alpha alpha = Alpha::keep);

@@ -22,7 +22,7 @@ std::optional<TextMap> read_request(const std::string& json, std::initializer_li
 std::shared_ptr<Texture> read_picture(const std::string& path, const char* complaint) {
   try {
     if (const std::optional<Bytes> bytes = CommonUtils::FileUtility::ReadBytes(path)) {
-      return std::make_shared<Texture>(decode_image(*bytes), Sampling{.mipmaps = true});
+      return std::make_shared<Texture>(decode_photo(*bytes), Sampling{.mipmaps = true});
     }
   } catch (const ImageError& error) {
     log_fault("{} cannot be decoded: {}", path, error.what());

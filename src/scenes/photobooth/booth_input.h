@@ -14,7 +14,7 @@ namespace Zandory::PhotoBooth {
 /// A JSON object of texts that has all those keys.
 std::optional<TextMap> read_request(const std::string& json, std::initializer_list<const char*> keys);
 
-/// A PNG or JPEG file; null, with `complaint` logged, for anything else.
+/// A PNG or JPEG file, upright; null, with `complaint` logged, for anything else.
 std::shared_ptr<Texture> read_picture(const std::string& path, const char* complaint);
 
 }  // namespace Zandory::PhotoBooth

@@ -31,6 +31,10 @@ struct PosedShape {
 std::vector<PosedEye> posed_eyes(Object& avatar, const QuibPhotoAsset& pose);
 std::vector<PosedShape> posed_shapes(Object& avatar, const QuibPhotoAsset& pose);
 
+/// A posed avatar is turned so to face the camera, and its prop is not: a prop is made to stand unturned beside an
+/// avatar that is.
+inline constexpr Vec3 turned_to_camera{0, 180, 0};
+
 /// Replaces `prop` by an instance of `next` at the origin of `parent`. Without a template, it logs and changes nothing.
 void replace_prop(Ref<Object>& prop, const std::shared_ptr<Template>& next, Object& parent);
 

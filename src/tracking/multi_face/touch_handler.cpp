@@ -8,6 +8,7 @@
 #include "shell/home_native.h"
 #include "tracking/face_tracking_worker.h"
 #include "tracking/multi_face/tovika_charactor.h"
+#include "tracking/photo/shown_photo.h"
 #include "tracking/singleton.h"
 
 namespace Zandory {
@@ -23,12 +24,10 @@ bool within(Vec2 point, Vec2 low, Vec2 high) {
   return glm::all(glm::greaterThan(point, low) && glm::lessThan(point, high));
 }
 
-/// Whether a touch is on a face of the photo, which fills the screen's height. The face's edges are moved outwards by
-/// `slack` times their distance from the photo's top left.
+/// Whether a touch is on a face of the photo as it is shown. The face's edges are moved outwards by `slack` times their
+/// distance from the photo's top left.
 bool on_photo_face(Vec2 touch, const Rect& face, Vec2 photo, float slack) {
-  const Vec2 screen = screen_size();
-  const float shown_width = photo.y * screen.x / screen.y;
-  const Vec2 pixel(shown_width * touch.x / screen.x + (photo.x - shown_width) / 2, photo.y * (1 - touch.y / screen.y));
+  const Vec2 pixel = ShownPhoto{photo, screen_size()}.to_photo(touch);
   return within(pixel, face.min() * (1 - slack), face.max() * (1 + slack));
 }
 

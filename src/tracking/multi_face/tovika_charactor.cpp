@@ -224,7 +224,12 @@ void TovikaCharactor::LoadQuibPhotoAnim(const std::shared_ptr<QuibPhotoAsset>& q
 }
 
 void TovikaCharactor::LoadQuibPhotoProp(const std::shared_ptr<Template>& prop) {
-  replace_prop(_quibPhotoPropGo, prop, object());
+  if (!mCharacterCurrent) return;  // As the pose's weights, it belongs to the avatar, and goes when that goes.
+  // It stands by the head as in a posed picture, and moves with the head and with its lifted figure.
+  Object& avatar = mCharacterCurrent->object();
+  const Ref<TovikaPhotoFix> figure = avatar.first_below<TovikaPhotoFix>();
+  replace_prop(_quibPhotoPropGo, prop, figure ? figure->object() : avatar);
+  if (_quibPhotoPropGo) _quibPhotoPropGo->transform.local_rotation = glm::inverse(from_euler(turned_to_camera));
 }
 
 const std::shared_ptr<QuibPhotoAsset>& TovikaCharactor::GeneratorQuibPhotoiAsset() {

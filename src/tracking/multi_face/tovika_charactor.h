@@ -40,6 +40,7 @@ class TovikaCharactor final : public Component {
   // The first avatar fades into a pose.
   bool LoadQuibPhotoAsset(const std::string& abPath);
   void LoadQuibPhotoAnim(const std::shared_ptr<QuibPhotoAsset>& quibPhotoAsset);
+  /// Puts the prop on the first avatar, placed and sized as in a posed picture, in place of the last one.
   void LoadQuibPhotoProp(const std::shared_ptr<Template>& prop);
   /// Keeps its present weights as a pose, and gives that.
   const std::shared_ptr<QuibPhotoAsset>& GeneratorQuibPhotoiAsset();

@@ -93,7 +93,7 @@ void TovikaPhotoRender::take_avatar(Character& character) {
     fix->transform().local_position = Vec3(0);  // A photo's avatar may have been placed while this one was built.
   }
   avatar.set_parent(_characterRoot);
-  avatar.transform.set_local(Vec3(0), {0, 180, 0});
+  avatar.transform.set_local(Vec3(0), turned_to_camera);
   character.SetSpringBoneEnable(false);
   OrvelExtensions::SetObjectLayer(avatar, layer_named(layer_name));
 }

@@ -7,6 +7,7 @@
 #include "tracking/face_plugin.h"
 #include "tracking/multi_face/touch_handler.h"
 #include "tracking/photo/landmark_detector.h"
+#include "tracking/photo/shown_photo.h"
 #include "tracking/singleton.h"
 
 namespace Zandory {
@@ -14,6 +15,7 @@ namespace {
 
 constexpr float scan_top = -96;
 constexpr float scan_bottom = -1809;
+constexpr float scan_frame_height = 1920;
 constexpr float farthest_face = 10000;
 
 Singleton& modes() { return Singleton::GetInstance(); }
@@ -74,17 +76,33 @@ Routine RenderToPhoto::load_photo() {
   const std::string path = HomeNative::_getTovikaPhotoPath().value_or("");
   co_await next_frame();
   try {
-    RawImg_BackGroud->texture = std::make_shared<Texture>(decode_image(read_file(path)));
+    RawImg_BackGroud->texture = std::make_shared<Texture>(decode_photo(read_file(path)));
   } catch (const std::exception& error) {
     log_fault("AutoLoadImageFromLocal Path is error => {0}", error.what());
     co_return StopScan();
   }
-  RawImg_BackGroud->panel().size = {1080, 1920};
-  SetBgActive(true);
   modes().mTexWidth = RawImg_BackGroud->texture->size().width;
   modes().mTexHeigtht = RawImg_BackGroud->texture->size().height;
+  show_photo(ShownPhoto::now());
   co_await seconds(0.25f);
   getFaceRectAndPoints();
+}
+
+void RenderToPhoto::show_photo(const ShownPhoto& shown) {
+  // In units of the canvas, which may differ from pixels.
+  const auto in_units = [&](const Panel& panel) { return shown.photo * shown.scale() / panel.canvas()->scale(); };
+  RawImg_BackGroud->panel().size = in_units(RawImg_BackGroud->panel());
+  SetBgActive(true);
+  camera3d->field_of_view = shown.field_of_view();
+
+  // The line sweeps a frame of a fixed height, which is laid over the photo.
+  const Ref<Object> above = scanRtf ? scanRtf->object().parent() : nullptr;
+  const Ref<Panel> frame = above ? above->get<Panel>() : nullptr;
+  if (!frame) return;
+  const Vec2 size = in_units(*frame);
+  const float scale = size.y / scan_frame_height;
+  frame->size = {size.x / scale, scan_frame_height};
+  frame->transform().local_scale = {scale, scale, 1};
 }
 
 void RenderToPhoto::getFaceRectAndPoints() {

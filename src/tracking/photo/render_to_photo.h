@@ -12,6 +12,7 @@ namespace Zandory {
 
 class LandmarkDetector;
 class TovikaDoubleTap;
+struct ShownPhoto;
 
 /// The looping hint that a double tap moves the avatar to another face.
 class GuideView final : public Component {
@@ -43,6 +44,7 @@ enum class ShapePredictorNamePreset {
 class RenderToPhoto final : public Component {
  public:
   Ref<Picture> RawImg_BackGroud;
+  /// It sweeps from the top of its parent's panel, 1920 high, to the bottom.
   Ref<Panel> scanRtf;
   /// The guide's parent.
   Ref<Canvas> canvasRtf;
@@ -83,6 +85,8 @@ class RenderToPhoto final : public Component {
 
   void begin_loading();
   Routine load_photo();
+  /// Sizes the background, the camera's view and the scan line's frame to fit the photo.
+  void show_photo(const ShownPhoto& shown);
   Routine sweep() const;
   void show_guide();
   void remove_guide();

@@ -1,8 +1,9 @@
 #include "platform/render/image.h"
 
-#include <turbojpeg.h>
-
+#include "platform/device/video_reader.h"
+#include "support/engine_test.h"
 #include "support/near.h"
+#include "support/photos.h"
 
 namespace Zandory {
 namespace {
@@ -14,16 +15,27 @@ Image flag() {
   return image;
 }
 
-Bytes jpeg_of(const Image& image) {
-  Bytes encoded(tjBufSize(image.size.width, image.size.height, TJSAMP_444));
-  unsigned char* out = encoded.data();
-  unsigned long length = 0;
-  tjhandle encoder = tjInitCompress();
-  tjCompress2(encoder, image.rgba.data(), image.size.width, 0, image.size.height, TJPF_RGBA, &out, &length, TJSAMP_444,
-              95, TJFLAG_BOTTOMUP | TJFLAG_NOREALLOC);
-  tjDestroy(encoder);
-  encoded.resize(length);
-  return encoded;
+/// Three blocks across and two down, each of its own colour, as they are seen.
+const Color blocks[2][3] = {{{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}}, {{1, 1, 0, 1}, {0, 1, 1, 1}, {1, 1, 1, 1}}};
+constexpr int block = 16;
+
+Image six_blocks() {
+  Image image({3 * block, 2 * block});
+  for (int y = 0; y < 2 * block; ++y) {
+    for (int x = 0; x < 3 * block; ++x) image.set_pixel(x, 2 * block - 1 - y, blocks[y / block][x / block]);
+  }
+  return image;
+}
+
+/// `at` gives the colour at a point counted from the top left.
+void expect_six_blocks(Size size, const std::function<Color(int x, int y)>& at) {
+  ASSERT_EQ(size, (Size{3 * block, 2 * block}));
+  for (int row = 0; row < 2; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      EXPECT_THAT(at(column * block + block / 2, row * block + block / 2), Near(blocks[row][column], 0.05f))
+          << "block " << column << ", " << row;
+    }
+  }
 }
 
 TEST(Images, DecodeUprightAndRefuseWhatIsCutShort) {
@@ -41,6 +53,41 @@ TEST(Images, AHeaderCannotClaimMoreThanTheBytesCouldHold) {
   const std::size_t frame_header = text_of(encoded).find("\xFF\xC0");
   for (const std::size_t high_byte : {frame_header + 5, frame_header + 7}) encoded[high_byte] = 0x1F;
   EXPECT_THAT([&] { decode_image(encoded); }, testing::ThrowsMessage<ImageError>(testing::HasSubstr("is refused")));
+}
+
+class Orientations : public TestBase {};
+
+TEST_F(Orientations, PhotosAndCameraPicturesAreTurnedUprightByTheirTag) {
+  for (int tag = 1; tag <= 8; ++tag) {
+    SCOPED_TRACE(tag);
+    const Image stored = stored_as(six_blocks(), tag);
+    const Bytes jpeg = jpeg_of(stored, tag);
+    EXPECT_EQ(orientation_of(jpeg).tag, tag);
+
+    const Image photo = decode_photo(jpeg);
+    expect_six_blocks(photo.size, [&](int x, int y) { return photo.pixel(x, photo.size.height - 1 - y); });
+
+    SCOPED_TRACE("camera");
+    VideoReader camera(write("camera.jpg", std::string(jpeg.begin(), jpeg.end())));
+    std::vector<std::uint32_t> pixels;
+    camera.draw(camera.size(), pixels);
+    expect_six_blocks(camera.size(), [&](int x, int y) {
+      const auto* rgba = reinterpret_cast<const std::uint8_t*>(&pixels[y * 3 * block + x]);
+      return Color(rgba[0], rgba[1], rgba[2], rgba[3]) / 255.0f;
+    });
+
+    // A texture in a bundle is mapped as it is stored.
+    EXPECT_EQ(decode_image(jpeg).size, stored.size);
+  }
+}
+
+TEST_F(Orientations, AnythingButAJpegWithAKnownTagIsTakenAsUpright) {
+  const Bytes png = encode_png(six_blocks());
+  for (const Bytes& encoded : {png, jpeg_of(six_blocks()), jpeg_of(six_blocks(), 0), jpeg_of(six_blocks(), 9)}) {
+    EXPECT_EQ(orientation_of(encoded).tag, 1);
+    const Image photo = decode_photo(encoded);
+    expect_six_blocks(photo.size, [&](int x, int y) { return photo.pixel(x, photo.size.height - 1 - y); });
+  }
 }
 
 }  // namespace

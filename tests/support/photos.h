@@ -1,0 +1,17 @@
+// Pictures stored as phone cameras store them.
+#pragma once
+
+#include <optional>
+
+#include "platform/render/image.h"
+
+namespace Zandory {
+
+/// As a camera stores a shot that the EXIF orientation `tag` (1 to 8) turns upright; for 6, lying a quarter turn
+/// anticlockwise.
+Image stored_as(const Image& upright, int tag);
+
+/// At a quality of 95, with an EXIF orientation tag if one is given.
+Bytes jpeg_of(const Image& image, std::optional<int> tag = std::nullopt);
+
+}  // namespace Zandory
