@@ -111,10 +111,10 @@ TEST_F(DeveloperTest, InTheFaceAvatarSceneADigitPosesTheHead) {
   start();
   ASSERT_TRUE(open("Face Avatar", "_orvelCameraFrontNow"));
   phone->frames(30);
-  const Object& avatars = world().find<TovikaCharactor>()->object();
-  const int children = avatars.child_count();
+  Object& avatars = world().find<TovikaCharactor>()->object();
+  EXPECT_FALSE(avatars.descendant("prop"));
   press('2');
-  EXPECT_EQ(avatars.child_count(), children + 1) << "the pose's prop";
+  EXPECT_TRUE(avatars.descendant("prop")) << "the pose's prop, at the first head";
   EXPECT_THAT(faults, IsEmpty());
 }
 
