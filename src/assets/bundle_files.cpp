@@ -1,6 +1,7 @@
 #include "assets/bundle_files.h"
 
 #include "framework/file_utility.h"
+#include "platform/device/device.h"
 #include "platform/storage/archive.h"
 #include "shell/help.h"
 
@@ -36,7 +37,22 @@ void DelBadFile(const std::string& name) { delete_in(temp_folder(), name); }
 
 void DelAssetBundleWithSaveName(const std::string& saveBundleName) { delete_in(GetBodyABSaveFolder(), saveBundleName); }
 
-void DelAllTempFile() { fs::remove_all(temp_folder()); }
+void DelAllTempFile() {
+  std::error_code ignored;  // What cannot go now goes at the next start.
+  fs::remove_all(temp_folder(), ignored);
+}
+
+void ClearInterruptedWork() {
+  DelAllTempFile();
+  const std::string bundles = GetBodyABSaveFolder();
+  std::error_code ignored;
+  for (const fs::directory_entry& entry : fs::directory_iterator(bundles, ignored)) {
+    if (entry.path().filename().string().starts_with(unpacking_prefix)) fs::remove_all(entry.path(), ignored);
+  }
+  for (const std::string& folder : {device().folders.persistent, GetCurrentUserInfoFolder(), bundles}) {
+    clear_drafts(folder);
+  }
+}
 
 int Unzip(const std::string& zipPath, const std::string& outPath, std::span<int> progess) {
   int code = -1;

@@ -16,6 +16,9 @@ void CopyFileToPath(const std::string& oldPath, const std::string& newPath);
 void DelBadFile(const std::string& name);
 void DelAssetBundleWithSaveName(const std::string& saveBundleName);
 void DelAllTempFile();
+/// Deletes what a run that ended mid-way left behind: partial downloads, half-unpacked suits and the drafts of saves,
+/// in the engine's folders and the host's. For the start, before anything is written.
+void ClearInterruptedWork();
 
 /// 1 when the whole archive has been unpacked into `outPath`; otherwise -1, and nothing has changed. The first element
 /// of `progess`, if there is one, receives the number of files.

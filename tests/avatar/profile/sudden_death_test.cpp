@@ -12,13 +12,14 @@
 #include "platform/storage/settings.h"
 #include "support/archives.h"
 #include "support/engine_test.h"
+#include "support/glb.h"
 #include "support/scripted_server.h"
 
 namespace Zandory {
 namespace {
 
-const std::string hair(300'000, 'h');
-const std::string garment(100'000, 'g');
+const std::string hair = bundle_of_size("hair", 300'000);
+const std::string garment = bundle_of_size("garment", 100'000);
 
 struct SuddenDeath : EngineTest {
   /// Every round stores its number twice in the profile and in the settings, and downloads two new items.
