@@ -1,3 +1,6 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "assets/bundle_names.h"
 #include "assets/character_profile.h"
 #include "avatar/profile/dictionary.h"
@@ -89,6 +92,24 @@ TEST_F(Migration, KeepsTheOldFileUnlessTheNewOneIsWritten) {
     EXPECT_EQ(migrate(), "false");
     EXPECT_EQ(read(old_file), old);
   }
+}
+
+TEST_F(Migration, AStartClearsWhatAKilledRunLeftHalfDone) {
+  const pid_t ended = fork();
+  if (ended == 0) _exit(0);
+  waitpid(ended, nullptr, 0);
+  const std::string dead = fmt::format(".draft-{}-0", ended), alive = fmt::format(".draft-{}-0", getppid());
+  write("persistent/" + dead, "half a booth");
+  write("user/" + dead, "half a profile");
+  write("user/" + alive, "a save in another process");
+  write("user/Character.json", "{}");
+  write("bundles/temp/1700000000000hair_1", "half a bundle");
+  write("bundles/.unpacking-suit_1/tops", "half a suit");
+  start();
+  EXPECT_FALSE(is_file(path("persistent/" + dead)));
+  EXPECT_THAT(listing("user"), ElementsAre(alive, "Character.json"));
+  EXPECT_THAT(listing("bundles/temp"), IsEmpty());
+  EXPECT_FALSE(is_folder(path("bundles/.unpacking-suit_1")));
 }
 
 using Reply = ScriptedServer::Reply;
