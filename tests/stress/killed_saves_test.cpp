@@ -1,10 +1,3 @@
-#include <poll.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
-#include <thread>
-
 #include "assets/bundle_files.h"
 #include "avatar/profile/dictionary.h"
 #include "effort.h"
@@ -12,6 +5,7 @@
 #include "platform/core/json.h"
 #include "scenes/photobooth/booth_records.h"
 #include "support/engine_test.h"
+#include "support/kills.h"
 
 // Kills the engine while it saves the booth and the avatar, again and again, and starts it again each time.
 namespace Zandory {
@@ -42,19 +36,7 @@ struct KilledSaves : EngineTest {
 
   void live_for(int life, std::chrono::microseconds span) {
     runtime.reset();  // A database must not be open across a fork.
-    std::array<int, 2> started{};
-    ASSERT_EQ(pipe(started.data()), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) save_until_killed(life, started[1]);
-    pollfd first_round{started[0], POLLIN};
-    poll(&first_round, 1, 10'000);
-    std::this_thread::sleep_for(span);
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFSIGNALED(status));
-    for (const int end : started) close(end);
+    EXPECT_TRUE(kill_while(span, [&](int started) { save_until_killed(life, started); }));
   }
 
   std::vector<std::string> drafts() const {
