@@ -1,5 +1,9 @@
 #include "assets/bundle_files.h"
 
+#include <array>
+#include <cstring>
+#include <fstream>
+
 #include "framework/file_utility.h"
 #include "platform/device/device.h"
 #include "platform/storage/archive.h"
@@ -31,6 +35,19 @@ void CopyFileToPath(const std::string& oldPath, const std::string& newPath) {
   if (!failure) return;
   replace_file(newPath, read_file(oldPath));  // They may be on different volumes.
   fs::remove(oldPath);
+}
+
+bool IsWholeBundle(const std::string& path) {
+  std::array<char, 12> header{};
+  std::ifstream file(path, std::ios::binary);
+  if (!file.read(header.data(), header.size())) return false;
+  const auto word = [&](std::size_t at) {
+    std::uint32_t value = 0;
+    std::memcpy(&value, header.data() + at, sizeof value);
+    return value;
+  };
+  std::error_code ignored;
+  return std::string_view(header.data(), 4) == "glTF" && word(4) == 2 && word(8) == fs::file_size(path, ignored);
 }
 
 void DelBadFile(const std::string& name) { delete_in(temp_folder(), name); }

@@ -12,6 +12,10 @@ std::string getTempDir();
 /// Moves a file, replacing what is at `newPath` in one step. Throws when it cannot.
 void CopyFileToPath(const std::string& oldPath, const std::string& newPath);
 
+/// Whether the file starts as a bundle and is as long as it says: a quick sign that an item stored before downloads
+/// were checked is not half a file, nor something else.
+bool IsWholeBundle(const std::string& path);
+
 /// Deletes a file of the temp folder.
 void DelBadFile(const std::string& name);
 void DelAssetBundleWithSaveName(const std::string& saveBundleName);

@@ -50,6 +50,14 @@ TEST_F(OtherBundles, EachMissingOneIsFetchedOnceAndASuitIsUnpacked) {
   EXPECT_THAT(events, ElementsAre("1", "true", "handler"));
 }
 
+TEST_F(OtherBundles, AStoredItemThatIsHalfABundleIsFetchedAgain) {
+  server.serve("eyes", bundle_with("blue"));
+  write(file("eyes"), bundle_with("blue").substr(0, 40));
+  start({{"femaleeyeball", value("eyes")}});
+  ASSERT_TRUE(reported("true"));
+  EXPECT_EQ(read(file("eyes")), bundle_with("blue"));
+}
+
 TEST_F(OtherBundles, ABatchWithAFailureNeverEndsWell) {
   for (const std::string bad : {"missing", "../escaped"}) {
     const std::string good = "after" + std::to_string(bad.size());
