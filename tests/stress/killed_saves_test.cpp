@@ -13,10 +13,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// A save that names its round at both ends, so that a file with two rounds in it shows.
+/// A save that names its round at both ends, so that a file with two rounds in it shows. It is made quickly and
+/// written slowly, so that most kills come while a draft is open.
 std::string booth_state(int round) {
-  JsonValue state = {{"first", round}, {"stickers", std::string(200'000, 's')}, {"last", round}};
-  return write_json(state);
+  static const std::string stickers(1 << 20, 's');
+  return fmt::format(R"({{"first": {0}, "stickers": "{1}", "last": {0}}})", round, stickers);
 }
 
 TextMap avatar(int round) {
@@ -67,6 +68,7 @@ TEST_F(KilledSaves, LeaveNoDraftAfterTheNextStartAndEachFileWhole) {
     EXPECT_THAT(faults, IsEmpty());
   }
   EXPECT_GT(interrupted, 0) << "no kill came during a save";
+  RecordProperty("interrupted", interrupted);
 }
 
 }  // namespace
