@@ -1,6 +1,11 @@
 #include "assets/bundle_files.h"
 
+#include <array>
+#include <cstring>
+#include <fstream>
+
 #include "framework/file_utility.h"
+#include "platform/device/device.h"
 #include "platform/storage/archive.h"
 #include "shell/help.h"
 
@@ -32,11 +37,39 @@ void CopyFileToPath(const std::string& oldPath, const std::string& newPath) {
   fs::remove(oldPath);
 }
 
+bool IsWholeBundle(const std::string& path) {
+  std::array<char, 12> header{};
+  std::ifstream file(path, std::ios::binary);
+  if (!file.read(header.data(), header.size())) return false;
+  const auto word = [&](std::size_t at) {
+    std::uint32_t value = 0;
+    std::memcpy(&value, header.data() + at, sizeof value);
+    return value;
+  };
+  std::error_code ignored;
+  return std::string_view(header.data(), 4) == "glTF" && word(4) == 2 && word(8) == fs::file_size(path, ignored);
+}
+
 void DelBadFile(const std::string& name) { delete_in(temp_folder(), name); }
 
 void DelAssetBundleWithSaveName(const std::string& saveBundleName) { delete_in(GetBodyABSaveFolder(), saveBundleName); }
 
-void DelAllTempFile() { fs::remove_all(temp_folder()); }
+void DelAllTempFile() {
+  std::error_code ignored;  // What cannot go now goes at the next start.
+  fs::remove_all(temp_folder(), ignored);
+}
+
+void ClearInterruptedWork() {
+  DelAllTempFile();
+  const std::string bundles = GetBodyABSaveFolder();
+  std::error_code ignored;
+  for (const fs::directory_entry& entry : fs::directory_iterator(bundles, ignored)) {
+    if (entry.path().filename().string().starts_with(unpacking_prefix)) fs::remove_all(entry.path(), ignored);
+  }
+  for (const std::string& folder : {device().folders.persistent, GetCurrentUserInfoFolder(), bundles}) {
+    clear_drafts(folder);
+  }
+}
 
 int Unzip(const std::string& zipPath, const std::string& outPath, std::span<int> progess) {
   int code = -1;

@@ -12,10 +12,17 @@ std::string getTempDir();
 /// Moves a file, replacing what is at `newPath` in one step. Throws when it cannot.
 void CopyFileToPath(const std::string& oldPath, const std::string& newPath);
 
+/// Whether the file starts as a bundle and is as long as it says: a quick sign that an item stored before downloads
+/// were checked is not half a file, nor something else.
+bool IsWholeBundle(const std::string& path);
+
 /// Deletes a file of the temp folder.
 void DelBadFile(const std::string& name);
 void DelAssetBundleWithSaveName(const std::string& saveBundleName);
 void DelAllTempFile();
+/// Deletes what a run that ended mid-way left behind: partial downloads, half-unpacked suits and the drafts of saves,
+/// in the engine's folders and the host's. For the start, before anything is written.
+void ClearInterruptedWork();
 
 /// 1 when the whole archive has been unpacked into `outPath`; otherwise -1, and nothing has changed. The first element
 /// of `progess`, if there is one, receives the number of files.

@@ -2,7 +2,9 @@
 
 #include "assets/bundle_files.h"
 #include "assets/bundle_names.h"
+#include "platform/bundle/bundle.h"
 #include "platform/core/text.h"
+#include "platform/storage/archive.h"
 #include "platform/storage/settings.h"
 #include "shell/help.h"
 
@@ -11,6 +13,8 @@ namespace {
 
 constexpr std::size_t fragment_size = 4096;
 constexpr std::size_t longest_message = 64 << 10;
+/// A bundle is read whole to be opened, so it may be no larger than a suit once unpacked.
+constexpr std::uintmax_t largest_bundle = largest_unpacked_archive;
 
 }  // namespace
 
@@ -18,7 +22,7 @@ FileDownload::FileDownload(Order given) : order(std::move(given)), partial_path_
 
 FileDownload::~FileDownload() {
   std::error_code ignored;
-  if (partial_ && !keep_partial_) std::filesystem::remove(partial_path_, ignored);
+  if (partial_) std::filesystem::remove(partial_path_, ignored);
 }
 
 void FileDownload::ProcessFragments(const HttpResponse& response, const std::function<void(float)>& report) {
@@ -61,9 +65,7 @@ ResultMap FileDownload::finish(const HttpResponse& response) {
   if (response.state == HttpState::no_response || response.state == HttpState::cut_short) {
     return result(Help::Fail, true);
   }
-  const bool error_reply = response.state == HttpState::finished;
-  keep_partial_ = error_reply;
-  return result(log_failure(response, message_), error_reply);
+  return result(log_failure(response, message_), response.state == HttpState::finished);
 }
 
 ResultMap FileDownload::result(const std::string& outcome, bool named) const {
@@ -83,17 +85,24 @@ bool FileDownload::put_in_place() {
   if (!partial_ || write_failed_) return false;  // No bundle is empty.
   if (is_suit_archive()) {
     const std::string folder = Help::GetSaveBundleName(text_form(order.requestPar[1]));
-    keep_partial_ = folder.empty() || Help::Unzip(partial_path_, order.savePath + folder) != 1;
-    return !keep_partial_;
+    return !folder.empty() && Help::Unzip(partial_path_, order.savePath + folder) == 1;
   }
   try {
     partial_->sync();
+    check_whole();
     Help::CopyFileToPath(partial_path_, order.savePath + order.saveName);
     return true;
-  } catch (const std::system_error& error) {
-    log_fault("A download cannot be put in place: {}", error.what());
+  } catch (const std::exception& error) {
+    log_fault("The download of {} cannot be used: {}", order.saveName, error.what());
     return false;
   }
+}
+
+void FileDownload::check_whole() const {
+  // What the server called a success may still be a page of its own, or half a file that ended with the connection.
+  if (order.saveName.ends_with(".zip")) return check_archive(partial_path_);
+  if (std::filesystem::file_size(partial_path_) > largest_bundle) throw std::runtime_error("it is too large");
+  Bundle::parse(read_file(partial_path_), std::filesystem::path(order.saveName).stem());
 }
 
 }  // namespace Zandory::NetworkService

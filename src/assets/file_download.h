@@ -21,7 +21,7 @@ class FileDownload {
   };
 
   explicit FileDownload(Order order);
-  /// Leaves no partial file but that of an error reply or a bad archive.
+  /// Leaves no partial file.
   ~FileDownload();
 
   /// Writes a batch of the body, and reports on each of its fragments.
@@ -41,10 +41,11 @@ class FileDownload {
   float updateProgress(int fragment_length) const;
   bool is_suit_archive() const;
   bool put_in_place();
+  /// Throws unless the partial file opens as what it is meant to be: an archive, or else a bundle.
+  void check_whole() const;
 
   std::string partial_path_;
   std::optional<OutputFile> partial_;
-  bool keep_partial_ = false;
   bool write_failed_ = false;
   /// The beginning of an error reply.
   std::string message_;

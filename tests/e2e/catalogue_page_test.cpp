@@ -4,6 +4,7 @@
 #include "support/archives.h"
 #include "support/catalogue_lists.h"
 #include "support/editor_test.h"
+#include "support/glb.h"
 #include "support/scripted_server.h"
 
 namespace Zandory {
@@ -205,8 +206,8 @@ TEST_F(CataloguePages, AFailedSuitOffersRetryAndIsNeverShownAsDownloaded) {
 
 TEST_F(CataloguePages, LosingTheNetworkTurnsOnlyRunningDownloadsToRetry) {
   server.serve(parts, reply_with({entry("done"), entry("slow"), entry("new", {{"last_sup_app_version", "9.0"}})}));
-  server.serve("done", "bundle");
-  server.serve("slow", ScriptedServer::reply(std::string(20000, 'x')).holding_back(10000));
+  server.serve("done", bundle_with("done"));
+  server.serve("slow", ScriptedServer::reply(bundle_of_size("slow", 20000)).holding_back(10000));
   ASSERT_TRUE(open_editor());
   ASSERT_TRUE(listed("done") && listed("slow") && listed("new"));
   tap("new");

@@ -1,7 +1,14 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "assets/bundle_names.h"
 #include "assets/character_profile.h"
 #include "avatar/profile/dictionary.h"
+#include "platform/bundle/bundle.h"
+#include "platform/net/http.h"
 #include "platform/storage/settings.h"
+#include "support/archives.h"
+#include "support/glb.h"
 #include "support/host_test.h"
 #include "support/scripted_server.h"
 
@@ -86,6 +93,129 @@ TEST_F(Migration, KeepsTheOldFileUnlessTheNewOneIsWritten) {
     EXPECT_EQ(read(old_file), old);
   }
 }
+
+TEST_F(Migration, AStartClearsWhatAKilledRunLeftHalfDone) {
+  const pid_t ended = fork();
+  if (ended == 0) _exit(0);
+  waitpid(ended, nullptr, 0);
+  const std::string dead = fmt::format(".draft-{}-0", ended), alive = fmt::format(".draft-{}-0", getppid());
+  write("persistent/" + dead, "half a booth");
+  write("user/" + dead, "half a profile");
+  write("user/" + alive, "a save in another process");
+  write("user/Character.json", "{}");
+  write("bundles/temp/1700000000000hair_1", "half a bundle");
+  write("bundles/.unpacking-suit_1/tops", "half a suit");
+  start();
+  EXPECT_FALSE(is_file(path("persistent/" + dead)));
+  EXPECT_THAT(listing("user"), ElementsAre(alive, "Character.json"));
+  EXPECT_THAT(listing("bundles/temp"), IsEmpty());
+  EXPECT_FALSE(is_folder(path("bundles/.unpacking-suit_1")));
+}
+
+using Reply = ScriptedServer::Reply;
+
+/// The server's answers for a man with a non-default haircut and top, and the bundles that they name.
+struct ServedMigration {
+  explicit ServedMigration(ScriptedServer& server) : server(server) {
+    server.serve("hair", bundle_with("b_hair_a026"));
+    server.serve("suit", zip_of({{"b_a022_tops", bundle_with("b_a022_tops")}}));
+  }
+
+  std::string value(const std::string& path, const std::string& name) const {
+    return server.url(path) + "," + server.url(path) + "," + name;
+  }
+  std::string items() const {
+    return fmt::format(R"([{{"res_name": "b_tops_a022#b_bottoms_a022#", "download_url_all": "{}"}},
+                          {{"res_name": "b_hair_a026", "download_url_all": "{}"}}])",
+                       value("suit", "b_a022"), value("hair", "b_hair_a026"));
+  }
+  std::string answer() const { return fmt::format(R"({{"code": 200, "data": {}}})", items()); }
+
+  ScriptedServer& server;
+};
+
+struct Answer {
+  const char* name;
+  Reply (*reply)(const ServedMigration& served);
+};
+
+void PrintTo(const Answer& answer, std::ostream* out) { *out << answer.name; }
+
+Reply with_body(const std::string& body) { return ScriptedServer::reply(body); }
+
+const Answer answers_without_items[] = {
+    {"Garbage", [](auto&) { return with_body("<html>Service Unavailable</html>"); }},
+    {"Empty", [](auto&) { return with_body(""); }},
+    {"DataNull", [](auto&) { return with_body(R"({"code": 200, "data": null})"); }},
+    {"DataText", [](auto&) { return with_body(R"({"code": 200, "data": "x"})"); }},
+    {"CodeAsTextWithJunkItems", [](auto&) { return with_body(R"({"code": "200", "data": [1, "x", null, {}]})"); }},
+    {"OddItems",
+     [](auto&) {
+       return with_body(R"({"code": 200, "data": [{"res_name": "b_hair_a026", "download_url_all": "not a url"},
+                                                  {"res_name": ["b_hair_a026"], "download_url_all": 7}]})");
+     }},
+    {"DeepNesting",
+     [](auto&) {
+       return with_body(R"({"code": 200, "data": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}");
+     }},
+    {"Nul",
+     [](const ServedMigration& served) {
+       std::string body = served.answer();
+       body.insert(body.find("b_hair_a026") + 6, 1, '\0');
+       return with_body(body);
+     }},
+    {"BadUtf8",
+     [](const ServedMigration& served) {
+       std::string body = served.answer();
+       body.insert(body.find("b_hair_a026") + 6, "\xC3\x28");
+       return with_body(body);
+     }},
+    {"ServerError", [](const ServedMigration& served) { return ScriptedServer::reply(served.answer(), "500 Oops"); }},
+    {"CutShort", [](const ServedMigration& served) { return with_body(served.answer()).cut(20); }},
+    {"Stall", [](const ServedMigration& served) { return with_body(served.answer()).holding_back(20); }},
+    {"BrokenBundle",
+     [](const ServedMigration& served) {
+       served.server.serve("hair", with_body(bundle_with("b_hair_a026").substr(0, 40)));
+       return with_body(served.answer());
+     }},
+};
+
+struct MigrationAnswers : Migration, testing::WithParamInterface<Answer> {};
+
+TEST_P(MigrationAnswers, WithoutUsableItemsKeepTheOldProfileAndTheNextGoodAnswerCompletesIt) {
+  ScriptedServer server;
+  const ServedMigration served(server);
+  options.server = server.url();
+  const std::string old = old_profile(1, {"haircut/b_hair_a026", "top/b_tops_a022", "head/b_head_a"});
+  write(old_file, old);
+  start();
+  http().stall_timeout = std::chrono::milliseconds(100);
+
+  server.serve("v1/get_old2new_data", GetParam().reply(served));
+  const std::vector<std::string> built_in = listing("bundles");
+  EXPECT_EQ(migrate(), std::string_view(GetParam().name) == "BrokenBundle" ? "failure" : "false");
+  EXPECT_EQ(read(old_file), old);
+  EXPECT_THAT(listing("bundles/temp"), IsEmpty());
+  for (const std::string& name : listing("bundles")) {
+    EXPECT_TRUE(std::ranges::count(built_in, name) || name == "temp" || name.starts_with("b_a022_")) << name;
+  }
+
+  server.serve("hair", bundle_with("b_hair_a026"));
+  server.serve("v1/get_old2new_data", served.answer());
+  server.release();
+  EXPECT_EQ(migrate(), "true");
+  EXPECT_FALSE(is_file(path(old_file)));
+  TextMap profile = new_profile();
+  EXPECT_EQ(profile["malehead"], "b_head_a");
+  EXPECT_EQ(profile["malehaircut"], served.value("hair", "b_hair_a026"));
+  EXPECT_EQ(profile["malesuit"], served.value("suit", "b_a022"));
+  EXPECT_TRUE(Bundle::open(path("bundles/" + Help::GetSaveBundleName(profile["malehaircut"]))));
+  EXPECT_TRUE(Bundle::open(path("bundles/" + Help::GetSaveBundleName(profile["malesuit"]) + "/b_a022_tops")));
+  EXPECT_THAT(listing("bundles/temp"), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, MigrationAnswers, testing::ValuesIn(answers_without_items),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace Zandory

@@ -25,4 +25,19 @@ inline std::string bundle_with(const std::string& name) {
   return glb_file(json);
 }
 
+/// `bundle_with(name)` made exactly `size` bytes long, a multiple of four, by a buffer of bytes that do not compress.
+inline std::string bundle_of_size(const std::string& name, std::size_t size) {
+  JsonValue json = parse_json(bundle_with(name).substr(20));
+  std::string binary;
+  for (;;) {  // The buffer's stated length changes the length of the JSON.
+    json["buffers"] = JsonValue::array({{{"byteLength", binary.size()}}});
+    const std::size_t rest = size - glb_file(json).size() - 8;
+    if (rest == binary.size()) break;
+    binary.resize(rest);
+  }
+  std::uint32_t noise = 1;
+  for (char& byte : binary) byte = static_cast<char>((noise = noise * 1664525 + 1013904223) >> 24);
+  return glb_file(json, binary);
+}
+
 }  // namespace Zandory

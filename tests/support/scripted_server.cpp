@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <utility>
 
 namespace Zandory {
 namespace {
@@ -52,7 +53,7 @@ ScriptedServer::ScriptedServer() : listener_(socket(AF_INET, SOCK_STREAM | SOCK_
       reap();
       Connection& added = connections_.emplace_back(connection);
       added.thread = std::thread([this, &added] {
-        answer(added.socket);
+        answer(added);
         added.answered = true;
       });
     }
@@ -65,9 +66,12 @@ ScriptedServer::~ScriptedServer() {
   close(listener_);
   release();
   for (Connection& connection : connections_) {
-    shutdown(connection.socket, SHUT_RDWR);
+    {
+      const std::scoped_lock lock(mutex_);  // A reset closes its socket under the lock.
+      if (connection.socket >= 0) shutdown(connection.socket, SHUT_RDWR);
+    }
     connection.thread.join();
-    close(connection.socket);
+    if (connection.socket >= 0) close(connection.socket);
   }
 }
 
@@ -75,7 +79,7 @@ void ScriptedServer::reap() {
   connections_.remove_if([](Connection& connection) {
     if (!connection.answered) return false;
     connection.thread.join();
-    close(connection.socket);
+    if (connection.socket >= 0) close(connection.socket);
     return true;
   });
 }
@@ -101,8 +105,9 @@ std::vector<ScriptedServer::Request> ScriptedServer::requests() const {
   return requests_;
 }
 
-void ScriptedServer::answer(int connection) {
-  if (const std::optional<Request> request = read_request(connection)) {
+void ScriptedServer::answer(Connection& connection) {
+  const int socket = connection.socket;
+  if (const std::optional<Request> request = read_request(socket)) {
     std::unique_lock lock(mutex_);
     requests_.push_back(*request);
     const auto found = replies_.find(request->path);
@@ -111,15 +116,21 @@ void ScriptedServer::answer(int connection) {
     lock.unlock();
 
     const std::string_view bytes = script->bytes;
-    send_all(connection, bytes.substr(0, script->hold_after.value_or(bytes.size())));
+    send_all(socket, bytes.substr(0, script->hold_after.value_or(bytes.size())));
     if (script->hold_after) {
       lock.lock();
       released_changed_.wait(lock, [this] { return released_; });
+      if (script->reset) {
+        const linger abrupt{.l_onoff = 1, .l_linger = 0};
+        setsockopt(socket, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+        close(std::exchange(connection.socket, -1));
+        return;
+      }
       lock.unlock();
-      send_all(connection, bytes.substr(*script->hold_after));
+      send_all(socket, bytes.substr(*script->hold_after));
     }
   }
-  shutdown(connection, SHUT_WR);
+  shutdown(socket, SHUT_WR);
 }
 
 }  // namespace Zandory

@@ -20,11 +20,15 @@ class ScriptedServer {
     std::string bytes;
     /// Goes silent after that many bytes, until `release`.
     std::optional<std::size_t> hold_after;
+    /// Once released, resets the connection in place of sending the rest.
+    bool reset = false;
 
     /// This reply, going silent before its last `count` bytes.
     Reply holding_back(std::size_t count) const { return {bytes, bytes.size() - count}; }
     /// This reply without its last `count` bytes.
     Reply cut(std::size_t count) const { return {bytes.substr(0, bytes.size() - count)}; }
+    /// This reply, reset by the server before its last `count` bytes.
+    Reply reset_before(std::size_t count) const { return {bytes, bytes.size() - count, true}; }
   };
 
   struct Request {
@@ -57,7 +61,7 @@ class ScriptedServer {
     std::thread thread;
   };
 
-  void answer(int connection);
+  void answer(Connection& connection);
   /// Closes the connections that have been answered, so that a long run does not use up the sockets.
   void reap();
 
@@ -66,7 +70,7 @@ class ScriptedServer {
   mutable std::mutex mutex_;
   std::condition_variable released_changed_;
   bool released_ = false;
-  /// Shared with the connections that send them, so that a large reply is not copied for each.
+  /// Shared, so that a large reply is not copied for each connection.
   std::map<std::string, std::shared_ptr<const Reply>> replies_;
   std::vector<Request> requests_;
   std::list<Connection> connections_;

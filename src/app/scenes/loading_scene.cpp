@@ -3,6 +3,7 @@
 #include "app/scenes/scenes.h"
 #include "app/ui_kit.h"
 #include "assets/bundle_cache.h"
+#include "assets/bundle_files.h"
 #include "assets/manifest/asset_downloader.h"
 #include "assets/manifest/asset_loader.h"
 #include "assets/manifest/download_manager.h"
@@ -27,6 +28,7 @@ T& add_permanent(std::string name) {
 /// These outlive the scene, so that an answer still arrives when the host has moved on to another.
 void add_server_clients() {
   if (world().find<OldJsonToNewJson>()) return;
+  Help::ClearInterruptedWork();  // Before this run downloads or saves anything.
   Object& network = Object::create("Network");
   network.keep_across_scenes();
   network.add<VersionCheck>();

@@ -32,7 +32,7 @@ TextMap defaults_of(Sex sex) { return sex == Sex::female ? getDefaultFemaleDict(
 
 bool is_sound(const std::string& key, const std::string& value, const std::string& bundle_folder) {
   if (contains(key, "color")) return true;
-  if (is_download_value(value)) return split(value, ',').size() > 2;
+  if (is_download_value(value)) return is_catalogue_value(value);
   // A suit is a folder.
   return is_plain_name(value) && (is_file(bundle_folder + value) || is_folder(bundle_folder + value));
 }
@@ -43,6 +43,8 @@ Color stored_color(AssetType type, Sex sex, const char* suffix) {
 }
 
 }  // namespace
+
+bool is_catalogue_value(const std::string& value) { return is_download_value(value) && split(value, ',').size() > 2; }
 
 std::string character_json_path() { return GetCurrentUserInfoFolder() + CharacterJsonName; }
 

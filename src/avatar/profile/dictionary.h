@@ -20,6 +20,9 @@ namespace Zandory::Help {
 inline std::string item_key(Sex sex, AssetType type) { return name_of(sex) + name_of(type); }
 inline std::string color_key(Sex sex, AssetType type) { return item_key(sex, type) + "color"; }
 
+/// A download value that names both platforms' URLs and the bundle, as validation keeps it.
+bool is_catalogue_value(const std::string& value);
+
 /// "Character.json" in the user's folder.
 std::string character_json_path();
 

@@ -10,7 +10,7 @@
 
 namespace Zandory {
 
-void InitCharacer::SendJson(const std::string& path) {
+void InitCharacer::SendJson(const std::string& path, std::function<void()> adopted) {
   const std::string text = Help::GetOtherJsonWithPath(path);
   if (text.empty()) return HomeNative::_orvelDownloadDataStatus("false");
 
@@ -19,7 +19,10 @@ void InitCharacer::SendJson(const std::string& path) {
   CharacterProfile::UpdateSex(contains(first_key, "female") ? Sex::female : Sex::male);
   Help::UpdateSelfJson();
   DownLoadOtherCharaterBundles::instance().DownLoadOtherWithJson(
-      path, {this, [path](const TextMap&) { log_info("The bundles of {} are all there", path); }});
+      path, {this, [path, adopted = std::move(adopted)](const TextMap&) {
+               log_info("The bundles of {} are all there", path);
+               if (adopted) adopted();
+             }});
 }
 
 void InitCharacer::DeletErrorJson() const { CommonUtils::FileUtility::DeleteFile(Help::character_json_path()); }

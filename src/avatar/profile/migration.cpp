@@ -17,6 +17,15 @@ std::string field(const JsonValue& object, const char* name) {
   return object.contains(name) ? text_form(object[name]) : "";
 }
 
+/// An entry of the server's answer that names a current item. An answer with any other entry is none at all.
+bool is_item(const JsonValue& entry) {
+  const auto text = [&](const char* name) {
+    return entry.contains(name) && (entry[name].is_string() || entry[name].is_number());
+  };
+  return entry.is_object() && text("res_name") && text("download_url_all") && !field(entry, "res_name").empty() &&
+         Help::is_catalogue_value(field(entry, "download_url_all"));
+}
+
 }  // namespace
 
 void OldJsonToNewJson::awake() { on_message("MyOldJsonToNewJson", &OldJsonToNewJson::MyOldJsonToNewJson); }
@@ -84,11 +93,12 @@ std::string OldJsonToNewJson::request_name() const {
 }
 
 void OldJsonToNewJson::RequestSucces(const ResultMap& reply) {
-  const JsonValue& items = reply[ZandoryInterface::REQUESTRS];
-  for (const JsonValue& item : items.is_array() ? items : JsonValue::array()) {
-    if (!item.contains("res_name") || !item.contains("download_url_all")) {
-      return RequestFail({{ZandoryInterface::ERRORMESSAGE, "the reply has an entry that is no item"}});
-    }
+  const JsonValue& items = reply.value(ZandoryInterface::REQUESTRS, JsonValue());
+  if (!items.is_array()) return RequestFail({{ZandoryInterface::ERRORMESSAGE, "the reply holds no list of items"}});
+  if (!std::ranges::all_of(items, is_item)) {
+    return RequestFail({{ZandoryInterface::ERRORMESSAGE, "the reply has an entry that is no item"}});
+  }
+  for (const JsonValue& item : items) {
     const std::string name = field(item, "res_name"), value = field(item, "download_url_all");
     const std::size_t parts = split(name, '#').size();
     log_error("{}", parts);
@@ -113,8 +123,10 @@ void OldJsonToNewJson::RequestFail(const TextMap& failure) {
 
 void OldJsonToNewJson::save_and_adopt() {
   if (!Help::DictionaryToJson(newDictionary)) return give_up();
-  guarded("Deleting the older profile", [&] { FileUtility::DeleteFile(oldJsonPath); });
-  initInitCharacer->SendJson(Help::character_json_path());
+  // Until every bundle that the new profile names is there, the old one is all that holds those items.
+  initInitCharacer->SendJson(Help::character_json_path(), [old = oldJsonPath] {
+    guarded("Deleting the older profile", [&] { FileUtility::DeleteFile(old); });
+  });
 }
 
 }  // namespace Zandory

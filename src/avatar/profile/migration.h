@@ -6,7 +6,8 @@
 namespace Zandory {
 
 /// Turns the older profile into "Character.json", with the server's help for all but the built-in items. The old file
-/// goes only once the new one is written. The host hears the outcome through `initInitCharacer`.
+/// goes only once the new one is written and every bundle it names is there; an answer of the server that names no
+/// items is a failed attempt. The host hears the outcome through `initInitCharacer`.
 class OldJsonToNewJson final : public Component {
  public:
   Ref<InitCharacer> initInitCharacer;

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace Zandory {
 namespace {
@@ -22,17 +23,22 @@ class Unpacker {
     if (!zip_) refuse("is not a zip archive");
   }
 
-  int unpack(const fs::path& folder) {
+  /// Without a folder it only reads everything, as unpacking would.
+  int unpack(const std::optional<fs::path>& folder) {
     const zip_int64_t entries = zip_get_num_entries(zip_.get(), 0);
     if (entries > most_entries) refuse("has too many entries");
     int files = 0;
     for (zip_int64_t entry = 0; entry < entries; ++entry) {
-      const fs::path target = folder / checked_name(entry);
-      fs::create_directories(target.parent_path());
+      const fs::path target = folder.value_or(fs::path()) / checked_name(entry);
+      if (folder) fs::create_directories(target.parent_path());
       if (!target.has_filename()) continue;
-      OutputFile file(target);
-      extract(entry, [&](ByteView piece) { file.append(piece); });
-      file.sync();
+      if (folder) {
+        OutputFile file(target);
+        extract(entry, [&](ByteView piece) { file.append(piece); });
+        file.sync();
+      } else {
+        extract(entry, [](ByteView) {});
+      }
       ++files;
     }
     if (files == 0) refuse("holds no file");
@@ -94,7 +100,7 @@ void move_into(const fs::path& source, const fs::path& target) {
 
 int unpack_archive(const fs::path& archive, const fs::path& folder, std::uint64_t limit) {
   const fs::path target = (folder / "").parent_path();
-  const fs::path draft = target.parent_path() / (".unpacking-" + target.filename().string());
+  const fs::path draft = target.parent_path() / (std::string(unpacking_prefix) + target.filename().string());
   try {
     fs::remove_all(draft);
     const int files = Unpacker(archive, limit).unpack(draft);
@@ -106,6 +112,8 @@ int unpack_archive(const fs::path& archive, const fs::path& folder, std::uint64_
     throw;
   }
 }
+
+void check_archive(const fs::path& archive, std::uint64_t limit) { Unpacker(archive, limit).unpack(std::nullopt); }
 
 Bytes read_archived_file(const fs::path& archive, const std::string& name) {
   return Unpacker(archive, largest_unpacked_archive).read(name);

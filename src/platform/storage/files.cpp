@@ -5,9 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <system_error>
 
 namespace Zandory {
@@ -16,6 +19,22 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr off_t largest_file = off_t{512} << 20;
+constexpr std::string_view draft_prefix = ".draft-";
+
+fs::path draft_for(const fs::path& path) {
+  static std::atomic<unsigned> serial;
+  return path.parent_path() / fmt::format("{}{}-{}", draft_prefix, getpid(), serial++);
+}
+
+/// A draft whose writer has ended will never be renamed: ".draft-PID-N".
+bool is_abandoned_draft(const std::string& name) {
+  if (!name.starts_with(draft_prefix)) return false;
+  const std::string_view rest = std::string_view(name).substr(draft_prefix.size());
+  pid_t writer = 0;
+  const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), writer);
+  if (error != std::errc() || end == rest.data() + rest.size() || *end != '-') return false;
+  return writer != getpid() && kill(writer, 0) != 0 && errno == ESRCH;
+}
 
 [[noreturn]] void fail(const fs::path& path, int error = errno) {
   throw std::system_error(error, std::generic_category(), path.string());
@@ -68,8 +87,7 @@ void replace_file(const fs::path& path, ByteView content) {
   // Renaming over a device or a pipe would replace the node itself.
   if (std::error_code ignored; fs::is_other(path, ignored)) fail(path, EINVAL);
 
-  static std::atomic<unsigned> serial;
-  const fs::path draft = path.parent_path() / fmt::format(".draft-{}-{}", getpid(), serial++);
+  const fs::path draft = draft_for(path);
   const Descriptor file(open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666));
   if (file < 0) fail(path);
   if (write_all(file, content) && fdatasync(file) == 0 && rename(draft.c_str(), path.c_str()) == 0) return;
@@ -92,6 +110,15 @@ void OutputFile::append(ByteView content) {
 
 void OutputFile::sync() {
   if (fdatasync(descriptor_) != 0) fail(path_);
+}
+
+void clear_drafts(const fs::path& folder) {
+  std::error_code error;
+  for (auto entry = fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, error);
+       !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+    std::error_code ignored;
+    if (entry->is_regular_file(ignored) && is_abandoned_draft(entry->path().filename())) fs::remove(*entry, ignored);
+  }
 }
 
 bool stays_inside(std::string_view relative) {

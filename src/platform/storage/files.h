@@ -24,6 +24,10 @@ Bytes read_file(const std::filesystem::path& path);
 /// folder must exist. Throws `std::system_error`, naming the path.
 void replace_file(const std::filesystem::path& path, ByteView content);
 
+/// Deletes, in the folder and those below it, the drafts that `replace_file` left when its process was killed. Those
+/// of processes still running stay.
+void clear_drafts(const std::filesystem::path& folder);
+
 /// A file that is written piece by piece, from empty. All of it throws `std::system_error`, naming the path.
 class OutputFile {
  public:

@@ -5,6 +5,7 @@
 #include "platform/storage/files.h"
 #include "support/archives.h"
 #include "support/engine_test.h"
+#include "support/glb.h"
 #include "support/scripted_server.h"
 
 namespace Zandory {
@@ -32,7 +33,7 @@ struct OtherBundles : EngineTest {
 };
 
 TEST_F(OtherBundles, EachMissingOneIsFetchedOnceAndASuitIsUnpacked) {
-  server.serve("eyes", "blue");
+  server.serve("eyes", bundle_with("blue"));
   server.serve("suit", zip_of({{"suit_tops", "red"}}));
   const TextMap profile{{"femaleeyeball", value("eyes")},
                         {"maleeyeball", value("eyes")},
@@ -42,7 +43,7 @@ TEST_F(OtherBundles, EachMissingOneIsFetchedOnceAndASuitIsUnpacked) {
   start(profile);
   ASSERT_TRUE(reported("true"));
   EXPECT_THAT(events, ElementsAre("0.5", "1", "handler", "1", "true"));
-  EXPECT_EQ(read(file("eyes")), "blue");
+  EXPECT_EQ(read(file("eyes")), bundle_with("blue"));
   EXPECT_EQ(read(file("suit") + "/suit_tops"), "red");
   EXPECT_THAT(listing("bundles/temp"), IsEmpty());
 
@@ -50,10 +51,18 @@ TEST_F(OtherBundles, EachMissingOneIsFetchedOnceAndASuitIsUnpacked) {
   EXPECT_THAT(events, ElementsAre("1", "true", "handler"));
 }
 
+TEST_F(OtherBundles, AStoredItemThatIsHalfABundleIsFetchedAgain) {
+  server.serve("eyes", bundle_with("blue"));
+  write(file("eyes"), bundle_with("blue").substr(0, 40));
+  start({{"femaleeyeball", value("eyes")}});
+  ASSERT_TRUE(reported("true"));
+  EXPECT_EQ(read(file("eyes")), bundle_with("blue"));
+}
+
 TEST_F(OtherBundles, ABatchWithAFailureNeverEndsWell) {
   for (const std::string bad : {"missing", "../escaped"}) {
     const std::string good = "after" + std::to_string(bad.size());
-    server.serve(good, "fine");
+    server.serve(good, bundle_with("fine"));
     start({{"femalesuit", value(bad)}, {"femalehaircut", value(good)}});
     ASSERT_TRUE(until([&] { return is_file(path(file(good))); }));
     EXPECT_THAT(events, ElementsAre("failure", "0.5"));
@@ -61,12 +70,12 @@ TEST_F(OtherBundles, ABatchWithAFailureNeverEndsWell) {
 }
 
 TEST_F(OtherBundles, TheResultsOfAnEarlierBatchDoNotEndALaterOne) {
-  server.serve("earlier", "fine");
-  server.serve("later", "fine");
+  server.serve("earlier", bundle_with("fine"));
+  server.serve("later", bundle_with("fine"));
   start({{"femalehaircut", value("earlier")}});
   start({{"femalehaircut", value("later")}});
   ASSERT_TRUE(reported("true"));
-  EXPECT_EQ(read(file("later")), "fine");
+  EXPECT_EQ(read(file("later")), bundle_with("fine"));
 }
 
 TEST_F(OtherBundles, ABatchCountsOnlyTheFragmentsOfItsOwnDownloads) {

@@ -1,10 +1,4 @@
-#include <poll.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
 #include <random>
-#include <thread>
 
 #include "assets/bundle_names.h"
 #include "avatar/profile/dictionary.h"
@@ -12,13 +6,15 @@
 #include "platform/storage/settings.h"
 #include "support/archives.h"
 #include "support/engine_test.h"
+#include "support/glb.h"
+#include "support/kills.h"
 #include "support/scripted_server.h"
 
 namespace Zandory {
 namespace {
 
-const std::string hair(300'000, 'h');
-const std::string garment(100'000, 'g');
+const std::string hair = bundle_of_size("hair", 300'000);
+const std::string garment = bundle_of_size("garment", 100'000);
 
 struct SuddenDeath : EngineTest {
   /// Every round stores its number twice in the profile and in the settings, and downloads two new items.
@@ -42,19 +38,7 @@ struct SuddenDeath : EngineTest {
 
   void live_for(int life, std::chrono::microseconds span) {
     runtime.reset();  // A database must not be open across a fork.
-    std::array<int, 2> started{};
-    ASSERT_EQ(pipe(started.data()), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) work_until_killed(life, started[1]);
-    pollfd first_round{started[0], POLLIN};
-    poll(&first_round, 1, 10'000);
-    std::this_thread::sleep_for(span);
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFSIGNALED(status));
-    for (const int end : started) close(end);
+    EXPECT_TRUE(kill_while(span, [&](int started) { work_until_killed(life, started); }));
   }
 
   ScriptedServer server;
