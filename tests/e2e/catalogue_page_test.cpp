@@ -1,3 +1,4 @@
+#include "assets/bundle_names.h"
 #include "editor/catalogue/feature_page.h"
 #include "platform/core/text.h"
 #include "platform/net/http.h"
@@ -202,6 +203,21 @@ TEST_F(CataloguePages, AFailedSuitOffersRetryAndIsNeverShownAsDownloaded) {
   tap("hostile");
   EXPECT_TRUE(is_shown("hostile/Download"));
   EXPECT_THAT(faults, Contains(HasSubstr("names no bundle")));
+}
+
+TEST_F(CataloguePages, AnItemStoredBrokenIsOfferedForDownloadAndComesWhole) {
+  server.serve(parts, reply_with({entry("half")}));
+  server.serve("half", bundle_with("half"));
+  const std::string saved_as = "bundles/" + Help::GetItemResSaveNameWith(server.url("half"), "half");
+  write(saved_as, bundle_with("half").substr(0, 40));  // As an older version kept a download cut short.
+
+  ASSERT_TRUE(open_editor());
+  ASSERT_TRUE(listed("half"));
+  EXPECT_TRUE(is_shown("half/Download"));
+  tap("half");
+  ASSERT_TRUE(download_ends("half"));
+  EXPECT_FALSE(is_shown("half/Download"));
+  EXPECT_EQ(read(saved_as), bundle_with("half"));
 }
 
 TEST_F(CataloguePages, LosingTheNetworkTurnsOnlyRunningDownloadsToRetry) {

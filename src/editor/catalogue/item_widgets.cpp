@@ -24,6 +24,8 @@ void ItemWidget::start() {
 
 std::string ItemWidget::item_path() const { return Help::GetBodyABSaveFolder() + assetBundleSaveName; }
 
+bool DownLoadIconImage::is_present() const { return Help::IsWholeBundle(item_path()); }
+
 void ItemWidget::StartDownImage() {
   const bool built_in = Help::is_built_in(assetBundleName);
   const std::string url = Help::GetCurrentPlanfromAssetsBundleUrl(assetBundleUrlAll);

@@ -77,7 +77,8 @@ class DownLoadIconImage final : public ItemWidget {
   void FeatureItemLock() const;
 
  private:
-  bool is_present() const override { return is_file(item_path()); }
+  /// A file cut short or replaced by an error page counts as missing, so that it is fetched again.
+  bool is_present() const override;
   std::string download_name() const override { return assetBundleSaveName; }
   bool install() override { return true; }
 };
