@@ -79,8 +79,9 @@ TEST_F(OtherBundles, TheResultsOfAnEarlierBatchDoNotEndALaterOne) {
 }
 
 TEST_F(OtherBundles, ABatchCountsOnlyTheFragmentsOfItsOwnDownloads) {
-  server.serve("earlier", ScriptedServer::reply(std::string(20000, 'x')).holding_back(10000));
-  server.serve("later", "fine");
+  const std::string earlier = bundle_of_size("earlier", 20000);
+  server.serve("earlier", ScriptedServer::reply(earlier).holding_back(10000));
+  server.serve("later", bundle_with("later"));
   start({{"femalehaircut", value("earlier")}});
   ASSERT_TRUE(until([&] { return !events.empty() && events.back() == "0.5"; }));
 
@@ -88,7 +89,7 @@ TEST_F(OtherBundles, ABatchCountsOnlyTheFragmentsOfItsOwnDownloads) {
   server.release();
   ASSERT_TRUE(reported("true"));
   EXPECT_THAT(events, ElementsAre("1", "handler", "1", "true"));
-  EXPECT_EQ(read(file("earlier")), std::string(20000, 'x'));
+  EXPECT_EQ(read(file("earlier")), earlier);
 }
 
 TEST_F(OtherBundles, LosingTheNetworkFailsOnlyABatchThatRuns) {
