@@ -33,14 +33,14 @@ class Portrait {
 
   Landmarks predict(const FaceModel& model) const { return in_picture(model.predict(piece_, margin)); }
 
-  /// In a mirror the predictor makes other mistakes, so the two average out.
-  Landmarks predict_in_mirror(const FaceModel& model) const {
-    cv::Mat mirrored;
-    cv::flip(piece_, mirrored, 1);
-    const Landmarks seen = model.predict(mirrored, margin);
-    Landmarks pixels;
-    for (int i = 0; i < landmark_count; ++i) pixels[i] = float{side - 1} - std::conj(seen[opposite_landmark[i]]);
-    return in_picture(pixels);
+  /// As it is and in a mirror, in which the predictor makes other mistakes, so the two average out.
+  std::array<Landmarks, 2> predict_both_ways(const FaceModel& model) const {
+    std::array<cv::Mat, 2> pieces{piece_};
+    cv::flip(piece_, pieces[1], 1);
+    const std::vector<Landmarks> seen = model.predict(pieces, margin);
+    Landmarks mirrored;
+    for (int i = 0; i < landmark_count; ++i) mirrored[i] = float{side - 1} - std::conj(seen[1][opposite_landmark[i]]);
+    return {in_picture(seen[0]), in_picture(mirrored)};
   }
 
  private:
@@ -80,14 +80,17 @@ Fit fit_face(FaceModel& model, const Picture& picture, const Box& guess, bool ca
   for (int attempt = 0; attempt < most_attempts; ++attempt) {
     const Box from = fit.box;
     const Portrait portrait(picture, from);
-    fit.landmarks = portrait.predict(model);
+    // The mirror takes little longer alongside, and is wasted only on a face that has moved too far for one attempt.
+    // Such a face is moving too fast for noise to show.
+    const bool both_ways = careful && attempt == 0;
+    const std::array<Landmarks, 2> seen =
+        both_ways ? portrait.predict_both_ways(model) : std::array{portrait.predict(model), Landmarks{}};
+    fit.landmarks = seen[0];
     fit.box = box_around(fit.landmarks, model.mean_shape());
     if (distance(from, fit.box) > settled) continue;
 
-    // A face that needed a second attempt is moving too fast for noise to show.
-    if (careful && attempt == 0) {
-      const Landmarks second = portrait.predict_in_mirror(model);
-      for (int i = 0; i < landmark_count; ++i) fit.landmarks[i] = (fit.landmarks[i] + second[i]) / 2.0f;
+    if (both_ways) {
+      for (int i = 0; i < landmark_count; ++i) fit.landmarks[i] = (fit.landmarks[i] + seen[1][i]) / 2.0f;
       fit.box = box_around(fit.landmarks, model.mean_shape());
     }
     break;

@@ -52,28 +52,37 @@ struct Cascade {
     dlib::deserialize(deltas, stream);
   }
 
-  /// The shape in `box`, whose corners are (0, 0) and (1, 1).
-  Shape run(const Grey& piece, const dlib::rectangle& box) const {
+  /// The shapes in `box` of each of `pieces`, whose corners are (0, 0) and (1, 1). Pieces that go through together
+  /// share the wait for each tree, which is most of the time that one takes.
+  std::vector<Shape> run(std::span<const Grey> pieces, const dlib::rectangle& box) const {
     constexpr size_t ahead = 8;
-    Shape shape = initial_shape;
-    std::vector<float> pixels;
-    std::vector<const Shape*> leaves;
+    std::vector<Shape> shapes(pieces.size(), initial_shape);
+    std::vector<std::vector<float>> pixels(pieces.size());
+    std::vector<std::vector<const Shape*>> leaves(pieces.size());
     for (size_t level = 0; level < forests.size(); ++level) {
-      dlib::impl::extract_feature_pixel_values(piece, box, shape, initial_shape, anchors[level], deltas[level], pixels);
       const auto& trees = forests[level];
-      leaves.resize(trees.size());
+      for (size_t piece = 0; piece < pieces.size(); ++piece) {
+        dlib::impl::extract_feature_pixel_values(pieces[piece], box, shapes[piece], initial_shape, anchors[level],
+                                                 deltas[level], pixels[piece]);
+        leaves[piece].resize(trees.size());
+      }
       for (size_t i = 0; i < trees.size(); ++i) {
         if (i + ahead < trees.size()) prefetch(std::span(trees[i + ahead].splits));
-        unsigned long leaf_index = 0;
-        leaves[i] = &trees[i](pixels, leaf_index);
-        __builtin_prefetch(leaves[i]);
+        for (size_t piece = 0; piece < pieces.size(); ++piece) {
+          unsigned long leaf_index = 0;
+          leaves[piece][i] = &trees[i](pixels[piece], leaf_index);
+          __builtin_prefetch(leaves[piece][i]);
+        }
       }
-      for (size_t i = 0; i < leaves.size(); ++i) {
-        if (i + ahead < leaves.size()) prefetch(std::span(leaves[i + ahead]->begin(), leaves[i + ahead]->end()));
-        std::transform(leaves[i]->begin(), leaves[i]->end(), shape.begin(), shape.begin(), std::plus{});
+      for (size_t piece = 0; piece < pieces.size(); ++piece) {
+        const std::vector<const Shape*>& found = leaves[piece];
+        for (size_t i = 0; i < found.size(); ++i) {
+          if (i + ahead < found.size()) prefetch(std::span(found[i + ahead]->begin(), found[i + ahead]->end()));
+          std::transform(found[i]->begin(), found[i]->end(), shapes[piece].begin(), shapes[piece].begin(), std::plus{});
+        }
       }
     }
-    return shape;
+    return shapes;
   }
 
   template <typename T>
@@ -128,14 +137,18 @@ std::vector<Detection> FaceModel::detect(const cv::Mat& piece, Views views, floa
   return detections;
 }
 
-Landmarks FaceModel::predict(const cv::Mat& piece, int margin) const {
-  const int far = piece.cols - 1 - margin;
-  const Cascade::Shape shape = dlib_->cascade.run(Grey(piece), dlib::rectangle(margin, margin, far, far));
-  Landmarks landmarks;
-  for (int i = 0; i < landmark_count; ++i) {
-    landmarks[i] = Point(margin, margin) + point_of(shape, i) * static_cast<float>(far - margin);
+std::vector<Landmarks> FaceModel::predict(std::span<const cv::Mat> pieces, int margin) const {
+  std::vector<Grey> greys;
+  for (const cv::Mat& piece : pieces) greys.emplace_back(piece);
+  const int far = pieces.empty() ? 0 : pieces[0].cols - 1 - margin;
+  std::vector<Landmarks> found;
+  for (const Cascade::Shape& shape : dlib_->cascade.run(greys, dlib::rectangle(margin, margin, far, far))) {
+    Landmarks& landmarks = found.emplace_back();
+    for (int i = 0; i < landmark_count; ++i) {
+      landmarks[i] = Point(margin, margin) + point_of(shape, i) * static_cast<float>(far - margin);
+    }
   }
-  return landmarks;
+  return found;
 }
 
 }  // namespace FacePlugin
