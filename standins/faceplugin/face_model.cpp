@@ -138,9 +138,10 @@ std::vector<Detection> FaceModel::detect(const cv::Mat& piece, Views views, floa
 }
 
 std::vector<Landmarks> FaceModel::predict(std::span<const cv::Mat> pieces, int margin) const {
+  if (pieces.empty()) return {};
   std::vector<Grey> greys;
   for (const cv::Mat& piece : pieces) greys.emplace_back(piece);
-  const int far = pieces.empty() ? 0 : pieces[0].cols - 1 - margin;
+  const int far = pieces[0].cols - 1 - margin;
   std::vector<Landmarks> found;
   for (const Cascade::Shape& shape : dlib_->cascade.run(greys, dlib::rectangle(margin, margin, far, far))) {
     Landmarks& landmarks = found.emplace_back();
