@@ -4,6 +4,8 @@
 #include <dlib/image_processing/shape_predictor.h>
 #include <dlib/opencv/cv_image.h>
 
+#include <cstdint>
+#include <limits>
 #include <numbers>
 
 namespace FacePlugin {
@@ -36,9 +38,35 @@ class MemoryStream : std::streambuf, public std::istream {
 };
 
 /// The contents of a `dlib::shape_predictor`, which keeps them to itself. It rounds its answers to whole pixels, and it
-/// spends most of its time waiting for one tree after another out of 65 MB; `run` fetches them ahead.
+/// spends most of its time waiting for one tree after another out of 65 MB. Here each level's trees lie side by side
+/// in a few large blocks, with small splits, and `run` fetches them ahead.
 struct Cascade {
   using Shape = dlib::matrix<float, 0, 1>;
+
+  struct Split {
+    std::uint16_t first, second;  // Of the feature pixels, whose difference is compared.
+    float threshold;
+  };
+
+  /// One level's trees, all of one depth.
+  struct Forest {
+    size_t splits_in_tree = 0, leaves_in_tree = 0;
+    std::vector<Split> splits;
+    std::vector<float> leaves;  // By tree, leaf and coordinate.
+
+    size_t size() const { return trees; }
+    size_t trees = 0;
+
+    /// Which leaf of `tree` the pixels lead to.
+    size_t leaf_of(size_t tree, const std::vector<float>& pixels) const {
+      const Split* split = &splits[tree * splits_in_tree];
+      size_t at = 0;
+      while (at < splits_in_tree) {
+        at = 2 * at + (pixels[split[at].first] - pixels[split[at].second] > split[at].threshold ? 1 : 2);
+      }
+      return at - splits_in_tree;
+    }
+  };
 
   explicit Cascade(std::span<const char> bytes) {
     MemoryStream stream(bytes);
@@ -47,38 +75,70 @@ struct Cascade {
     if (version != 1) throw std::runtime_error("not a shape predictor");
     dlib::deserialize(initial_shape, stream);
     if (initial_shape.size() != 2L * landmark_count) throw std::runtime_error("not a model of 68 landmarks");
-    dlib::deserialize(forests, stream);
+    std::vector<std::vector<dlib::impl::regression_tree>> trees;
+    dlib::deserialize(trees, stream);
     dlib::deserialize(anchors, stream);
     dlib::deserialize(deltas, stream);
+    for (const auto& level : trees) forests.push_back(packed(level));
+  }
+
+  Forest packed(const std::vector<dlib::impl::regression_tree>& trees) const {
+    Forest forest;
+    if (trees.empty()) return forest;
+    forest.splits_in_tree = trees[0].splits.size();
+    forest.leaves_in_tree = trees[0].leaf_values.size();
+    for (const dlib::impl::regression_tree& tree : trees) {
+      if (tree.splits.size() != forest.splits_in_tree || tree.leaf_values.size() != forest.splits_in_tree + 1) {
+        throw std::runtime_error("a shape predictor of uneven trees");
+      }
+      for (const dlib::impl::split_feature& split : tree.splits) {
+        if (std::max(split.idx1, split.idx2) > std::numeric_limits<std::uint16_t>::max()) {
+          throw std::runtime_error("a shape predictor of too many feature pixels");
+        }
+        forest.splits.push_back(
+            {static_cast<std::uint16_t>(split.idx1), static_cast<std::uint16_t>(split.idx2), split.thresh});
+      }
+      for (const Shape& leaf : tree.leaf_values) {
+        if (leaf.size() != initial_shape.size()) throw std::runtime_error("a shape predictor of uneven leaves");
+        forest.leaves.insert(forest.leaves.end(), leaf.begin(), leaf.end());
+      }
+      ++forest.trees;
+    }
+    return forest;
   }
 
   /// The shapes in `box` of each of `pieces`, whose corners are (0, 0) and (1, 1). Pieces that go through together
-  /// share the wait for each tree, which is most of the time that one takes.
+  /// share the wait for each tree's splits.
   std::vector<Shape> run(std::span<const Grey> pieces, const dlib::rectangle& box) const {
     constexpr size_t ahead = 8;
+    const size_t coordinates = initial_shape.size();
     std::vector<Shape> shapes(pieces.size(), initial_shape);
     std::vector<std::vector<float>> pixels(pieces.size());
-    std::vector<std::vector<const Shape*>> leaves(pieces.size());
+    std::vector<std::vector<const float*>> leaves(pieces.size());
     for (size_t level = 0; level < forests.size(); ++level) {
-      const auto& trees = forests[level];
+      const Forest& forest = forests[level];
       for (size_t piece = 0; piece < pieces.size(); ++piece) {
         dlib::impl::extract_feature_pixel_values(pieces[piece], box, shapes[piece], initial_shape, anchors[level],
                                                  deltas[level], pixels[piece]);
-        leaves[piece].resize(trees.size());
+        leaves[piece].resize(forest.size());
       }
-      for (size_t i = 0; i < trees.size(); ++i) {
-        if (i + ahead < trees.size()) prefetch(std::span(trees[i + ahead].splits));
+      const size_t leaf_size = coordinates, tree_leaves = forest.leaves_in_tree * leaf_size;
+      for (size_t tree = 0; tree < forest.size(); ++tree) {
+        if (tree + ahead < forest.size()) {
+          prefetch(std::span(&forest.splits[(tree + ahead) * forest.splits_in_tree], forest.splits_in_tree));
+        }
         for (size_t piece = 0; piece < pieces.size(); ++piece) {
-          unsigned long leaf_index = 0;
-          leaves[piece][i] = &trees[i](pixels[piece], leaf_index);
-          __builtin_prefetch(leaves[piece][i]);
+          leaves[piece][tree] = &forest.leaves[tree * tree_leaves + forest.leaf_of(tree, pixels[piece]) * leaf_size];
+          __builtin_prefetch(leaves[piece][tree]);
         }
       }
       for (size_t piece = 0; piece < pieces.size(); ++piece) {
-        const std::vector<const Shape*>& found = leaves[piece];
-        for (size_t i = 0; i < found.size(); ++i) {
-          if (i + ahead < found.size()) prefetch(std::span(found[i + ahead]->begin(), found[i + ahead]->end()));
-          std::transform(found[i]->begin(), found[i]->end(), shapes[piece].begin(), shapes[piece].begin(), std::plus{});
+        float* shape = shapes[piece].begin();
+        const std::vector<const float*>& found = leaves[piece];
+        for (size_t tree = 0; tree < found.size(); ++tree) {
+          if (tree + ahead < found.size()) prefetch(std::span(found[tree + ahead], leaf_size));
+          const float* leaf = found[tree];
+          for (size_t i = 0; i < coordinates; ++i) shape[i] += leaf[i];
         }
       }
     }
@@ -93,7 +153,7 @@ struct Cascade {
   }
 
   Shape initial_shape;
-  std::vector<std::vector<dlib::impl::regression_tree>> forests;
+  std::vector<Forest> forests;
   std::vector<std::vector<unsigned long>> anchors;
   std::vector<std::vector<dlib::vector<float, 2>>> deltas;
 };
