@@ -50,16 +50,13 @@ struct Cascade {
 
   /// One level's trees, all of one depth.
   struct Forest {
-    size_t splits_in_tree = 0, leaves_in_tree = 0;
+    size_t trees = 0, splits_in_tree = 0, leaves_in_tree = 0;
     std::vector<Split> splits;
     std::vector<float> leaves;  // By tree, leaf and coordinate.
 
-    size_t size() const { return trees; }
-    size_t trees = 0;
-
     /// Which leaf of `tree` the pixels lead to.
     size_t leaf_of(size_t tree, const std::vector<float>& pixels) const {
-      const Split* split = &splits[tree * splits_in_tree];
+      const Split* split = splits.data() + tree * splits_in_tree;
       size_t at = 0;
       while (at < splits_in_tree) {
         at = 2 * at + (pixels[split[at].first] - pixels[split[at].second] > split[at].threshold ? 1 : 2);
@@ -120,15 +117,15 @@ struct Cascade {
       for (size_t piece = 0; piece < pieces.size(); ++piece) {
         dlib::impl::extract_feature_pixel_values(pieces[piece], box, shapes[piece], initial_shape, anchors[level],
                                                  deltas[level], pixels[piece]);
-        leaves[piece].resize(forest.size());
+        leaves[piece].resize(forest.trees);
       }
-      const size_t leaf_size = coordinates, tree_leaves = forest.leaves_in_tree * leaf_size;
-      for (size_t tree = 0; tree < forest.size(); ++tree) {
-        if (tree + ahead < forest.size()) {
-          prefetch(std::span(&forest.splits[(tree + ahead) * forest.splits_in_tree], forest.splits_in_tree));
+      const size_t tree_leaves = forest.leaves_in_tree * coordinates;
+      for (size_t tree = 0; tree < forest.trees; ++tree) {
+        if (tree + ahead < forest.trees) {
+          prefetch(std::span(forest.splits.data() + (tree + ahead) * forest.splits_in_tree, forest.splits_in_tree));
         }
         for (size_t piece = 0; piece < pieces.size(); ++piece) {
-          leaves[piece][tree] = &forest.leaves[tree * tree_leaves + forest.leaf_of(tree, pixels[piece]) * leaf_size];
+          leaves[piece][tree] = &forest.leaves[tree * tree_leaves + forest.leaf_of(tree, pixels[piece]) * coordinates];
           __builtin_prefetch(leaves[piece][tree]);
         }
       }
@@ -136,7 +133,7 @@ struct Cascade {
         float* shape = shapes[piece].begin();
         const std::vector<const float*>& found = leaves[piece];
         for (size_t tree = 0; tree < found.size(); ++tree) {
-          if (tree + ahead < found.size()) prefetch(std::span(found[tree + ahead], leaf_size));
+          if (tree + ahead < found.size()) prefetch(std::span(found[tree + ahead], coordinates));
           const float* leaf = found[tree];
           for (size_t i = 0; i < coordinates; ++i) shape[i] += leaf[i];
         }
