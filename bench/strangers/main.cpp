@@ -152,12 +152,12 @@ struct Share {
 
 struct Row {
   std::string clip;
-  Figure blinks, winks, jaw, wide;
+  Figure blinks, winks, blink_winks, jaw, wide;
   std::array<Figure, 3> turns;
   int lost = 0, faces = 0;
 
   bool fails() const {
-    return blinks.fails() || winks.fails() || jaw.fails() || wide.fails() || lost > 0 ||
+    return blinks.fails() || winks.fails() || blink_winks.fails() || jaw.fails() || wide.fails() || lost > 0 ||
            std::ranges::any_of(turns, &Figure::fails);
   }
 };
@@ -168,7 +168,7 @@ const std::set<std::string> talking{"talking_woman", "speaking_outdoors", "child
 
 Row measure(const std::string& clip, const std::vector<Reading>& ours, const std::vector<Reading>& theirs) {
   Row row{.clip = clip};
-  Share open, winks, wide;
+  Share open, winks, blinks, wide;
   std::vector<std::pair<float, float>> mouths;
   std::array<std::vector<std::pair<float, float>>, 3> turns;
   Vec3 least(1e9f), most(-1e9f);
@@ -188,6 +188,8 @@ Row measure(const std::string& clip, const std::vector<Reading>& ours, const std
           their.left_eye < their.right_eye ? our.left_eye - our.right_eye : our.right_eye - our.left_eye;
       winks.count(shut_more >= 0.3f);
     }
+    // Both lids down: a blink, which must not show as a wink.
+    if (wider < 0.1f) blinks.count(std::abs(our.left_eye - our.right_eye) >= 0.3f);
     if (their.mouth >= 40) wide.count(our.mouth >= 0.5f);
     mouths.emplace_back(our.mouth, their.mouth);
     for (int axis = 0; axis < 3; ++axis) turns[axis].emplace_back((*our.turn)[axis], (*their.turn)[axis]);
@@ -197,6 +199,7 @@ Row measure(const std::string& clip, const std::vector<Reading>& ours, const std
   row.blinks = open.figure(0.03f, true);
   // A wink takes a third of a second; a frame or two of uneven lids is an eye on its way.
   row.winks = winks.figure(0.6f, false, 10);
+  row.blink_winks = blinks.figure(0.1f, true, 10);
   const bool talks = talking.contains(clip);
   row.wide = wide.figure(talks ? 0.8f : 0, false);
   row.jaw = {correlation(mouths), talks ? 0.85f : -1};
@@ -254,8 +257,8 @@ int main(int count, char** arguments) {
   trk_SetRuningMode(TRK_MODE_TRACK_FACE);
   trk_SetDefaultRotationMode(0);
 
-  fmt::print("{:<19} {:>14} {:>12} {:>6} {:>12} {:>6} {:>6} {:>6} {:>5}\n", "Clip", "Blink on open", "Winks", "Jaw r",
-             "Wide mouths", "Yaw r", "Pitch r", "Roll r", "Lost");
+  fmt::print("{:<19} {:>14} {:>12} {:>12} {:>6} {:>12} {:>6} {:>6} {:>6} {:>5}\n", "Clip", "Blink on open", "Winks",
+             "Blink winks", "Jaw r", "Wide mouths", "Yaw r", "Pitch r", "Roll r", "Lost");
   bool holds = true;
   for (const auto& [name, path] : clips) {
     const std::vector<Reading> theirs = read_reference(samples / "reference" / (name + ".csv"));
@@ -263,9 +266,9 @@ int main(int count, char** arguments) {
     if (frames_folder) write_frames(*frames_folder / (name + ".csv"), ours);
     const Row row = measure(name, ours, theirs);
     holds = holds && !row.fails();
-    fmt::print("{:<19} {:>14} {:>12} {:>6} {:>12} {:>6} {:>6} {:>6} {:>5}\n", name, row.blinks.text(true),
-               row.winks.text(true), row.jaw.text(false), row.wide.text(true), row.turns[0].text(false),
-               row.turns[1].text(false), row.turns[2].text(false), row.lost);
+    fmt::print("{:<19} {:>14} {:>12} {:>12} {:>6} {:>12} {:>6} {:>6} {:>6} {:>5}\n", name, row.blinks.text(true),
+               row.winks.text(true), row.blink_winks.text(true), row.jaw.text(false), row.wide.text(true),
+               row.turns[0].text(false), row.turns[1].text(false), row.turns[2].text(false), row.lost);
     std::cout.flush();
   }
   fmt::print("{}\n", holds ? "Every aim holds." : "Marked ! : an aim that does not hold.");

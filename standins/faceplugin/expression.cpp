@@ -21,9 +21,10 @@ void even_out(float& left, float& right, float slack) {
 }
 
 /// How far the lids of an eye whose iris shows as `iris` stand open while the other's shows as `other`: of a wink, in
-/// which the open eye is narrowed too.
+/// which the open eye is narrowed too. In a blink one lid may fall a frame behind the other, and its iris shows that
+/// much longer, by up to about a tenth, so a wink takes more than that.
 float wink_opens(float iris, float other) {
-  return 0.6f * ramp(iris - other, 0.05f, 0.12f) * ramp(other, 0.6f, 0.5f) * ramp(iris, 0.45f, 0.55f);
+  return 0.6f * ramp(iris - other, 0.07f, 0.12f) * ramp(other, 0.6f, 0.5f) * ramp(iris, 0.45f, 0.55f);
 }
 
 enum Mouth { gap, width, lips, curve, corners, slant, sideways };

@@ -28,28 +28,32 @@ Box box_around(const Landmarks& landmarks, const Landmarks& mean_shape) {
 /// A face cut out upright and at one size, which is how the predictor knows faces best.
 class Portrait {
  public:
+  static constexpr int margin = 32;
+
   Portrait(const Picture& picture, const Box& box)
       : centre_(box.centre), step_(box.across / float{face}), piece_(picture.cut(centre_, step_, {side, side})) {}
 
   Landmarks predict(const FaceModel& model) const { return in_picture(model.predict(piece_, margin)); }
 
-  /// In a mirror the predictor makes other mistakes, so the two average out.
-  Landmarks predict_in_mirror(const FaceModel& model) const {
-    cv::Mat mirrored;
-    cv::flip(piece_, mirrored, 1);
-    const Landmarks seen = model.predict(mirrored, margin);
-    Landmarks pixels;
-    for (int i = 0; i < landmark_count; ++i) pixels[i] = float{side - 1} - std::conj(seen[opposite_landmark[i]]);
-    return in_picture(pixels);
+  /// Adds to `pieces` the face as it is, and then, if `in_mirror`, in a mirror, in which the predictor makes other
+  /// mistakes, so the two average out.
+  void add_to(std::vector<cv::Mat>& pieces, bool in_mirror) const {
+    pieces.push_back(piece_);
+    if (in_mirror) cv::flip(piece_, pieces.emplace_back(), 1);
   }
 
- private:
-  static constexpr int face = 160, margin = 32, side = face + 2 * margin + 1;
-
-  Landmarks in_picture(Landmarks pixels) const {
+  /// Of what the predictor found in a piece from `add_to`.
+  Landmarks in_picture(Landmarks pixels, bool in_mirror = false) const {
+    if (in_mirror) {
+      const Landmarks seen = pixels;
+      for (int i = 0; i < landmark_count; ++i) pixels[i] = float{side - 1} - std::conj(seen[opposite_landmark[i]]);
+    }
     for (Point& pixel : pixels) pixel = from_piece(pixel, centre_, step_, piece_.size());
     return pixels;
   }
+
+ private:
+  static constexpr int face = 160, side = face + 2 * margin + 1;
 
   Point centre_, step_;
   cv::Mat piece_;
@@ -72,29 +76,41 @@ float distance(const Box& a, const Box& b) {
 
 }  // namespace
 
-Fit fit_face(FaceModel& model, const Picture& picture, const Box& guess, bool careful) {
+std::vector<Fit> fit_faces(FaceModel& model, const Picture& picture, std::span<const Box> guesses, bool careful) {
   constexpr float settled = 0.1f;
   constexpr int most_attempts = 3;
 
-  Fit fit{.box = guess};
-  for (int attempt = 0; attempt < most_attempts; ++attempt) {
-    const Box from = fit.box;
-    const Portrait portrait(picture, from);
-    fit.landmarks = portrait.predict(model);
-    fit.box = box_around(fit.landmarks, model.mean_shape());
-    if (distance(from, fit.box) > settled) continue;
+  // The first attempts go through the predictor together, which takes little longer than one alone. The mirror is
+  // wasted only on a face that has moved too far for one attempt, and such a face is moving too fast for noise to show.
+  std::vector<Portrait> portraits;
+  std::vector<cv::Mat> pieces;
+  for (const Box& guess : guesses) portraits.emplace_back(picture, guess).add_to(pieces, careful);
+  const std::vector<Landmarks> seen = model.predict(pieces, Portrait::margin);
 
-    // A face that needed a second attempt is moving too fast for noise to show.
-    if (careful && attempt == 0) {
-      const Landmarks second = portrait.predict_in_mirror(model);
-      for (int i = 0; i < landmark_count; ++i) fit.landmarks[i] = (fit.landmarks[i] + second[i]) / 2.0f;
-      fit.box = box_around(fit.landmarks, model.mean_shape());
+  std::vector<Fit> fits;
+  auto next = seen.begin();
+  for (size_t face = 0; face < guesses.size(); ++face) {
+    Fit& fit = fits.emplace_back();
+    fit.landmarks = portraits[face].in_picture(*next++);
+    fit.box = box_around(fit.landmarks, model.mean_shape());
+    bool is_settled = distance(guesses[face], fit.box) <= settled;
+    if (careful) {
+      const Landmarks mirrored = portraits[face].in_picture(*next++, true);
+      if (is_settled) {
+        for (int i = 0; i < landmark_count; ++i) fit.landmarks[i] = (fit.landmarks[i] + mirrored[i]) / 2.0f;
+        fit.box = box_around(fit.landmarks, model.mean_shape());
+      }
     }
-    break;
+    for (int attempt = 1; attempt < most_attempts && !is_settled; ++attempt) {
+      const Box from = fit.box;
+      fit.landmarks = Portrait(picture, from).predict(model);
+      fit.box = box_around(fit.landmarks, model.mean_shape());
+      is_settled = distance(from, fit.box) <= settled;
+    }
+    const auto verdict = best_around(model, picture, fit.box, 1.32f, hopeless_score);
+    fit.score = verdict ? verdict->score : hopeless_score;
   }
-  const auto verdict = best_around(model, picture, fit.box, 1.32f, hopeless_score);
-  fit.score = verdict ? verdict->score : hopeless_score;
-  return fit;
+  return fits;
 }
 
 std::optional<Box> find_nearby(FaceModel& model, const Picture& picture, const Box& last) {

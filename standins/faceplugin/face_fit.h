@@ -2,6 +2,8 @@
 #pragma once
 
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "face_model.h"
 #include "picture.h"
@@ -14,8 +16,12 @@ struct Fit {
   float score = 0;  ///< The detector's opinion of that box. The predictor finds landmarks in anything.
 };
 
-/// Fits the face in or very near `guess`. `careful` doubles the work to take out about a third of the noise.
-Fit fit_face(FaceModel& model, const Picture& picture, const Box& guess, bool careful);
+/// Fits the faces in or very near `guesses`, one fit each. `careful` takes out about a third of the noise.
+std::vector<Fit> fit_faces(FaceModel& model, const Picture& picture, std::span<const Box> guesses, bool careful);
+
+inline Fit fit_face(FaceModel& model, const Picture& picture, const Box& guess, bool careful) {
+  return fit_faces(model, picture, std::span(&guess, 1), careful)[0];
+}
 
 /// Looks for a face that has jumped from `last` by up to its own size.
 std::optional<Box> find_nearby(FaceModel& model, const Picture& picture, const Box& last);

@@ -4,6 +4,8 @@
 #include <dlib/image_processing/shape_predictor.h>
 #include <dlib/opencv/cv_image.h>
 
+#include <cstdint>
+#include <limits>
 #include <numbers>
 
 namespace FacePlugin {
@@ -36,9 +38,32 @@ class MemoryStream : std::streambuf, public std::istream {
 };
 
 /// The contents of a `dlib::shape_predictor`, which keeps them to itself. It rounds its answers to whole pixels, and it
-/// spends most of its time waiting for one tree after another out of 65 MB; `run` fetches them ahead.
+/// spends most of its time waiting for one tree after another out of 65 MB. Here each level's trees lie side by side
+/// in a few large blocks, with small splits, and `run` fetches them ahead.
 struct Cascade {
   using Shape = dlib::matrix<float, 0, 1>;
+
+  struct Split {
+    std::uint16_t first, second;  // Of the feature pixels, whose difference is compared.
+    float threshold;
+  };
+
+  /// One level's trees, all of one depth.
+  struct Forest {
+    size_t trees = 0, splits_in_tree = 0, leaves_in_tree = 0;
+    std::vector<Split> splits;
+    std::vector<float> leaves;  // By tree, leaf and coordinate.
+
+    /// Which leaf of `tree` the pixels lead to.
+    size_t leaf_of(size_t tree, const std::vector<float>& pixels) const {
+      const Split* split = splits.data() + tree * splits_in_tree;
+      size_t at = 0;
+      while (at < splits_in_tree) {
+        at = 2 * at + (pixels[split[at].first] - pixels[split[at].second] > split[at].threshold ? 1 : 2);
+      }
+      return at - splits_in_tree;
+    }
+  };
 
   explicit Cascade(std::span<const char> bytes) {
     MemoryStream stream(bytes);
@@ -47,33 +72,74 @@ struct Cascade {
     if (version != 1) throw std::runtime_error("not a shape predictor");
     dlib::deserialize(initial_shape, stream);
     if (initial_shape.size() != 2L * landmark_count) throw std::runtime_error("not a model of 68 landmarks");
-    dlib::deserialize(forests, stream);
+    std::vector<std::vector<dlib::impl::regression_tree>> trees;
+    dlib::deserialize(trees, stream);
     dlib::deserialize(anchors, stream);
     dlib::deserialize(deltas, stream);
+    for (const auto& level : trees) forests.push_back(packed(level));
   }
 
-  /// The shape in `box`, whose corners are (0, 0) and (1, 1).
-  Shape run(const Grey& piece, const dlib::rectangle& box) const {
-    constexpr size_t ahead = 8;
-    Shape shape = initial_shape;
-    std::vector<float> pixels;
-    std::vector<const Shape*> leaves;
-    for (size_t level = 0; level < forests.size(); ++level) {
-      dlib::impl::extract_feature_pixel_values(piece, box, shape, initial_shape, anchors[level], deltas[level], pixels);
-      const auto& trees = forests[level];
-      leaves.resize(trees.size());
-      for (size_t i = 0; i < trees.size(); ++i) {
-        if (i + ahead < trees.size()) prefetch(std::span(trees[i + ahead].splits));
-        unsigned long leaf_index = 0;
-        leaves[i] = &trees[i](pixels, leaf_index);
-        __builtin_prefetch(leaves[i]);
+  Forest packed(const std::vector<dlib::impl::regression_tree>& trees) const {
+    Forest forest;
+    if (trees.empty()) return forest;
+    forest.splits_in_tree = trees[0].splits.size();
+    forest.leaves_in_tree = trees[0].leaf_values.size();
+    for (const dlib::impl::regression_tree& tree : trees) {
+      if (tree.splits.size() != forest.splits_in_tree || tree.leaf_values.size() != forest.splits_in_tree + 1) {
+        throw std::runtime_error("a shape predictor of uneven trees");
       }
-      for (size_t i = 0; i < leaves.size(); ++i) {
-        if (i + ahead < leaves.size()) prefetch(std::span(leaves[i + ahead]->begin(), leaves[i + ahead]->end()));
-        std::transform(leaves[i]->begin(), leaves[i]->end(), shape.begin(), shape.begin(), std::plus{});
+      for (const dlib::impl::split_feature& split : tree.splits) {
+        if (std::max(split.idx1, split.idx2) > std::numeric_limits<std::uint16_t>::max()) {
+          throw std::runtime_error("a shape predictor of too many feature pixels");
+        }
+        forest.splits.push_back(
+            {static_cast<std::uint16_t>(split.idx1), static_cast<std::uint16_t>(split.idx2), split.thresh});
+      }
+      for (const Shape& leaf : tree.leaf_values) {
+        if (leaf.size() != initial_shape.size()) throw std::runtime_error("a shape predictor of uneven leaves");
+        forest.leaves.insert(forest.leaves.end(), leaf.begin(), leaf.end());
+      }
+      ++forest.trees;
+    }
+    return forest;
+  }
+
+  /// The shapes in `box` of each of `pieces`, whose corners are (0, 0) and (1, 1). Pieces that go through together
+  /// share the wait for each tree's splits.
+  std::vector<Shape> run(std::span<const Grey> pieces, const dlib::rectangle& box) const {
+    constexpr size_t ahead = 8;
+    const size_t coordinates = initial_shape.size();
+    std::vector<Shape> shapes(pieces.size(), initial_shape);
+    std::vector<std::vector<float>> pixels(pieces.size());
+    std::vector<std::vector<const float*>> leaves(pieces.size());
+    for (size_t level = 0; level < forests.size(); ++level) {
+      const Forest& forest = forests[level];
+      for (size_t piece = 0; piece < pieces.size(); ++piece) {
+        dlib::impl::extract_feature_pixel_values(pieces[piece], box, shapes[piece], initial_shape, anchors[level],
+                                                 deltas[level], pixels[piece]);
+        leaves[piece].resize(forest.trees);
+      }
+      const size_t tree_leaves = forest.leaves_in_tree * coordinates;
+      for (size_t tree = 0; tree < forest.trees; ++tree) {
+        if (tree + ahead < forest.trees) {
+          prefetch(std::span(forest.splits.data() + (tree + ahead) * forest.splits_in_tree, forest.splits_in_tree));
+        }
+        for (size_t piece = 0; piece < pieces.size(); ++piece) {
+          leaves[piece][tree] = &forest.leaves[tree * tree_leaves + forest.leaf_of(tree, pixels[piece]) * coordinates];
+          __builtin_prefetch(leaves[piece][tree]);
+        }
+      }
+      for (size_t piece = 0; piece < pieces.size(); ++piece) {
+        float* shape = shapes[piece].begin();
+        const std::vector<const float*>& found = leaves[piece];
+        for (size_t tree = 0; tree < found.size(); ++tree) {
+          if (tree + ahead < found.size()) prefetch(std::span(found[tree + ahead], coordinates));
+          const float* leaf = found[tree];
+          for (size_t i = 0; i < coordinates; ++i) shape[i] += leaf[i];
+        }
       }
     }
-    return shape;
+    return shapes;
   }
 
   template <typename T>
@@ -84,7 +150,7 @@ struct Cascade {
   }
 
   Shape initial_shape;
-  std::vector<std::vector<dlib::impl::regression_tree>> forests;
+  std::vector<Forest> forests;
   std::vector<std::vector<unsigned long>> anchors;
   std::vector<std::vector<dlib::vector<float, 2>>> deltas;
 };
@@ -128,14 +194,19 @@ std::vector<Detection> FaceModel::detect(const cv::Mat& piece, Views views, floa
   return detections;
 }
 
-Landmarks FaceModel::predict(const cv::Mat& piece, int margin) const {
-  const int far = piece.cols - 1 - margin;
-  const Cascade::Shape shape = dlib_->cascade.run(Grey(piece), dlib::rectangle(margin, margin, far, far));
-  Landmarks landmarks;
-  for (int i = 0; i < landmark_count; ++i) {
-    landmarks[i] = Point(margin, margin) + point_of(shape, i) * static_cast<float>(far - margin);
+std::vector<Landmarks> FaceModel::predict(std::span<const cv::Mat> pieces, int margin) const {
+  if (pieces.empty()) return {};
+  std::vector<Grey> greys;
+  for (const cv::Mat& piece : pieces) greys.emplace_back(piece);
+  const int far = pieces[0].cols - 1 - margin;
+  std::vector<Landmarks> found;
+  for (const Cascade::Shape& shape : dlib_->cascade.run(greys, dlib::rectangle(margin, margin, far, far))) {
+    Landmarks& landmarks = found.emplace_back();
+    for (int i = 0; i < landmark_count; ++i) {
+      landmarks[i] = Point(margin, margin) + point_of(shape, i) * static_cast<float>(far - margin);
+    }
   }
-  return landmarks;
+  return found;
 }
 
 }  // namespace FacePlugin

@@ -34,8 +34,10 @@ class FaceModel {
   /// The faces of about `face_size` that score at least `threshold`, best first.
   std::vector<Detection> detect(const cv::Mat& piece, Views views, float threshold);
 
-  /// The landmarks of the upright face whose box lies `margin` pixels inside the square `piece`.
-  Landmarks predict(const cv::Mat& piece, int margin) const;
+  /// The landmarks of the upright face whose box lies `margin` pixels inside each of the square `pieces`, all of one
+  /// size. Several pieces together take little longer than one.
+  std::vector<Landmarks> predict(std::span<const cv::Mat> pieces, int margin) const;
+  Landmarks predict(const cv::Mat& piece, int margin) const { return predict(std::span(&piece, 1), margin)[0]; }
 
   /// The average face, symmetric, in the coordinates of its box.
   const Landmarks& mean_shape() const { return mean_shape_; }

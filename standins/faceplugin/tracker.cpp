@@ -42,13 +42,17 @@ void Tracker::track(const Picture& picture, const TrackerSettings& settings) {
 }
 
 void Tracker::follow(const Picture& picture, const TrackerSettings& settings) {
-  for (auto face = faces_.begin(); face != faces_.end();) {
+  std::vector<Box> expected;
+  for (const Face& face : faces_) expected.push_back(face.expected_box());
+  std::vector<Fit> fits = fit_faces(model_, picture, expected, settings.careful);
+  auto next = fits.begin();
+  for (auto face = faces_.begin(); face != faces_.end(); ++next) {
     const auto is_good = [&](const Fit& fit) {
       const auto is_taken = [&](const Face& other) { return &other != &*face && other.fit().box.overlaps(fit.box); };
       return fit.score >= holding_score && fit.box.size() >= smallest_usable_face / 2 &&
              std::ranges::none_of(faces_, is_taken);
     };
-    Fit fit = fit_face(model_, picture, face->expected_box(), settings.careful);
+    Fit& fit = *next;
     if (!is_good(fit)) {
       if (const auto moved = find_nearby(model_, picture, face->fit().box)) {
         fit = fit_face(model_, picture, *moved, settings.careful);
