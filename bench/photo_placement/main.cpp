@@ -60,16 +60,26 @@ std::vector<Drawn> faces_as_drawn(const Image& photo, const ShownPhoto& shown) {
   return faces;
 }
 
-/// Midway between the avatar's eyes and its mouth, on the screen; none when there is no avatar in sight.
-std::optional<Vec2> avatar_face() {
+/// The avatar's face on the screen.
+struct Worn {
+  /// Midway between its eyes and its mouth.
+  Vec2 centre;
+  /// From eye to eye.
+  float eyes_apart;
+};
+
+/// None when there is no avatar in sight.
+std::optional<Worn> avatar_face() {
   const Ref<Object> avatar = Singleton::GetInstance().mC1;
   if (!avatar || glm::length(avatar->transform.position()) > 5000) return {};
   const Ref<Object> left = avatar->descendant("eyes_l"), right = avatar->descendant("eyes_r");
   const Ref<Object> teeth = avatar->descendant("teeth");
   if (!left || !right || !teeth || !teeth->get<Renderer>()) return {};
+  const auto on_screen = [](Vec3 point) { return Vec2(Camera::main()->world_to_screen(point)); };
   const Vec3 eyes = (left->transform.position() + right->transform.position()) / 2.0f;
   const Vec3 mouth = teeth->get<Renderer>()->bounds().center();
-  return Vec2(Camera::main()->world_to_screen((eyes + mouth) / 2.0f));
+  return Worn{on_screen((eyes + mouth) / 2.0f),
+              glm::distance(on_screen(left->transform.position()), on_screen(right->transform.position()))};
 }
 
 struct Outcome {
@@ -90,7 +100,7 @@ void try_photo(Host::Phone& phone, bool first, const fs::path& photo, const fs::
   const Image picture = decode_photo(read_file(photo));
   const ShownPhoto shown{{picture.size.width, picture.size.height}, {phone.screen.width, phone.screen.height}};
   const std::vector<Drawn> faces = faces_as_drawn(picture, shown);
-  const std::optional<Vec2> avatar = avatar_face();
+  const std::optional<Worn> avatar = avatar_face();
   ++outcome.tried;
 
   std::string reading;
@@ -103,14 +113,15 @@ void try_photo(Host::Phone& phone, bool first, const fs::path& photo, const fs::
     reading = avatar ? "no face drawn" : "no avatar";
   } else {
     const Drawn& face = *std::ranges::min_element(
-        faces, {}, [&](const Drawn& f) { return glm::distance(f.centre, *avatar) / f.width; });
-    const Vec2 offset = (*avatar - face.centre) / face.width;
+        faces, {}, [&](const Drawn& f) { return glm::distance(f.centre, avatar->centre) / f.width; });
+    const Vec2 offset = (avatar->centre - face.centre) / face.width;
     held = glm::length(offset) <= aim;
-    reading = fmt::format("offset {:5.1f}% (right {:+5.1f}%, up {:+5.1f}%) of a face {:.0f} wide",
-                          100 * glm::length(offset), 100 * offset.x, 100 * offset.y, face.width);
+    reading = fmt::format("offset {:5.1f}% (right {:+5.1f}%, up {:+5.1f}%) of a face {:4.0f} wide, eyes {:3.0f}% apart",
+                          100 * glm::length(offset), 100 * offset.x, 100 * offset.y, face.width,
+                          100 * avatar->eyes_apart / face.width);
   }
   outcome.missed += !held;
-  fmt::print("{:<36} {:>9}  count {:>2} (drawn {:>2})  {:<56} {}\n", name, screen, count, faces.size(), reading,
+  fmt::print("{:<30} {:>9}  count {:>2} (drawn {:>2})  {:<78} {}\n", name, screen, count, faces.size(), reading,
              held ? "holds" : "MISSED");
 }
 
