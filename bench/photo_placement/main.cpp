@@ -5,9 +5,12 @@
 // SAMPLES holds photos/. Without PHOTO names, every photo there is tried, on a screen of 720x1280 and of 1080x2340.
 // The faces as drawn are those that dlib's detector finds in the photo as the screen shows it; the avatar's face is
 // the point midway between its eyes and its mouth, projected through the scene's camera. The aim is that point within
-// 15% of the face's width of the face's centre; a photo without people must get no avatar and a count of 0. --shots
-// writes each screen to FOLDER/PHOTO_WxH.png. The exit status is 2 when an aim is missed.
+// 15% of the face's width of the centre of the face's rectangle; a photo without people must get no avatar and a count
+// of 0. Beside it stands the offset from the person's own point midway between the eyes and the mouth, by dlib's
+// landmarks, which the rectangle does not follow exactly. --shots writes each screen to FOLDER/PHOTO_WxH.png. The exit
+// status is 2 when an aim is missed.
 #include <dlib/image_processing/frontal_face_detector.h>
+#include <dlib/image_processing/shape_predictor.h>
 #include <fmt/core.h>
 
 #include <filesystem>
@@ -30,10 +33,13 @@ using namespace Zandory;
 
 constexpr float aim = 0.15f;
 
-/// A face as the screen shows it: its centre in screen pixels from the bottom left, and its width.
+/// A face as the screen shows it, in screen pixels from the bottom left.
 struct Drawn {
+  /// Of dlib's rectangle.
   Vec2 centre;
   float width;
+  /// Midway between the eyes and the mouth, by dlib's landmarks.
+  Vec2 own;
 };
 
 /// dlib's faces in the photo as shown at `shown`'s scale, found in a picture of twice that size so that faces of
@@ -51,11 +57,25 @@ std::vector<Drawn> faces_as_drawn(const Image& photo, const ShownPhoto& shown) {
     }
   }
   static dlib::frontal_face_detector detector = dlib::get_frontal_face_detector();
+  static const dlib::shape_predictor landmarks = [] {
+    dlib::shape_predictor model;
+    dlib::deserialize(LANDMARK_MODEL) >> model;
+    return model;
+  }();
   std::vector<Drawn> faces;
   const Vec2 corner = (shown.screen - shown.photo * shown.scale()) / 2.0f;
+  const auto on_screen = [&](Vec2 point) {
+    return corner + Vec2(point.x / 2, shown.photo.y * shown.scale() - point.y / 2);
+  };
   for (const dlib::rectangle& face : detector(grey)) {
-    const Vec2 centre = Vec2(face.left() + face.right(), face.top() + face.bottom()) / 2.0f / 2.0f;
-    faces.push_back({corner + Vec2(centre.x, shown.photo.y * shown.scale() - centre.y), face.width() / 2.0f});
+    const dlib::full_object_detection shape = landmarks(grey, face);
+    const auto mean = [&](int first, int last) {
+      Vec2 sum(0);
+      for (int i = first; i <= last; ++i) sum += Vec2(shape.part(i).x(), shape.part(i).y());
+      return sum / static_cast<float>(last - first + 1);
+    };
+    faces.push_back({on_screen(Vec2(face.left() + face.right(), face.top() + face.bottom()) / 2.0f),
+                     face.width() / 2.0f, on_screen((mean(36, 47) + mean(48, 67)) / 2.0f)});
   }
   return faces;
 }
@@ -116,12 +136,15 @@ void try_photo(Host::Phone& phone, bool first, const fs::path& photo, const fs::
         faces, {}, [&](const Drawn& f) { return glm::distance(f.centre, avatar->centre) / f.width; });
     const Vec2 offset = (avatar->centre - face.centre) / face.width;
     held = glm::length(offset) <= aim;
-    reading = fmt::format("offset {:5.1f}% (right {:+5.1f}%, up {:+5.1f}%) of a face {:4.0f} wide, eyes {:3.0f}% apart",
-                          100 * glm::length(offset), 100 * offset.x, 100 * offset.y, face.width,
-                          100 * avatar->eyes_apart / face.width);
+    const float from_own = glm::distance(avatar->centre, face.own) / face.width;
+    reading = fmt::format(
+        "offset {:5.1f}% (right {:+5.1f}%, up {:+5.1f}%; {:4.1f}% from its own) of a face {:4.0f} wide, eyes {:3.0f}% "
+        "apart",
+        100 * glm::length(offset), 100 * offset.x, 100 * offset.y, 100 * from_own, face.width,
+        100 * avatar->eyes_apart / face.width);
   }
   outcome.missed += !held;
-  fmt::print("{:<30} {:>9}  count {:>2} (drawn {:>2})  {:<78} {}\n", name, screen, count, faces.size(), reading,
+  fmt::print("{:<30} {:>9}  count {:>2} (drawn {:>2})  {:<98} {}\n", name, screen, count, faces.size(), reading,
              held ? "holds" : "MISSED");
 }
 
