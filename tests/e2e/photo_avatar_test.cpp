@@ -104,13 +104,16 @@ TEST_F(PhotoAvatar, SitsOnAFaceThatIsTiltedOrNearAnEdge) {
 TEST_F(PhotoAvatar, CoversAFaceThatIsTurnedAway) {
   const Sitter sitter{{360, 700}, 240};
   ASSERT_EQ(scan({sitter}), 1);
-  // The same face, on a head turned about it: its origin swings round behind the face, which stays where it is.
+  // The same face, on a head turned about the middle of it: the head's origin swings round behind the face, which
+  // stays where it is.
   Singleton& modes = Singleton::GetInstance();
-  const Vec3 face = modes.mListPositon[0] + modes.mListRotation[0] * Vec3(0, 50, -89);
+  const Vec3 middle(0, 50, -89);
+  const Quat front = modes.mListRotation[0];
+  const Vec3 face = modes.mListPositon[0] + front * middle;
   for (const float yaw : {35.0f, -35.0f}) {
     SCOPED_TRACE(yaw);
-    const Quat turned = modes.mListRotation[0] * angle_axis(yaw, {0, 1, 0});
-    modes.mListPositon[0] = face - turned * Vec3(0, 50, -89);
+    const Quat turned = front * angle_axis(yaw, {0, 1, 0});
+    modes.mListPositon[0] = face - turned * middle;
     modes.mListRotation[0] = turned;
     modes.mListEuler[0] = to_euler(turned);
     modes.forget_hand_placement();
