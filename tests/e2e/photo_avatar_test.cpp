@@ -11,6 +11,7 @@
 #include "support/near.h"
 #include "support/photos.h"
 #include "support/portrait.h"
+#include "tracking/photo/render_to_photo.h"
 #include "tracking/singleton.h"
 
 namespace Zandory {
@@ -70,11 +71,16 @@ class PhotoAvatar : public HostTest {
     return *std::ranges::min_element(sitters, {}, [&](const Sitter& s) { return glm::distance(shown_(s.eyes), eyes); });
   }
 
+  /// Midway between the avatar's eyes and its mouth, against the same point of the sitter's face, which lies a quarter
+  /// of its width below the eyes.
   void expect_on(const Sitter& sitter) const {
     const Vec2 right = eye_on_screen("eyes_r"), left = eye_on_screen("eyes_l");
+    Object& avatar = *Singleton::GetInstance().mC1;
+    const Vec3 mouth = avatar.descendant("teeth")->get<Renderer>()->bounds().center();
+    const Vec2 face = ((right + left) / 2.0f + Vec2(Camera::main()->world_to_screen(mouth))) / 2.0f;
     const Vec2 middle = sitter.eyes + Vec2(angle_axis(sitter.roll, {0, 0, 1}) * Vec3(0, -sitter.width / 4, 0));
     const float width = sitter.width * shown_.scale();
-    EXPECT_THAT((right + left) / 2.0f, Near(shown_(middle), 0.18f * width));
+    EXPECT_THAT(face, Near(shown_(middle), 0.18f * width));
     EXPECT_NEAR(glm::degrees(std::atan2(left.y - right.y, left.x - right.x)), sitter.roll, 6);
     EXPECT_NEAR(glm::distance(left, right) / width, 0.4, 0.08);
   }
@@ -93,6 +99,28 @@ TEST_F(PhotoAvatar, SitsOnAFaceThatIsTiltedOrNearAnEdge) {
     expect_on(sitter);
   }
   EXPECT_THAT(faults, IsEmpty());
+}
+
+TEST_F(PhotoAvatar, CoversAFaceThatIsTurnedAway) {
+  const Sitter sitter{{360, 700}, 240};
+  ASSERT_EQ(scan({sitter}), 1);
+  // The same face, on a head turned about the middle of it: the head's origin swings round behind the face, which
+  // stays where it is.
+  Singleton& modes = Singleton::GetInstance();
+  const Vec3 middle(0, 50, -89);
+  const Quat front = modes.mListRotation[0];
+  const Vec3 face = modes.mListPositon[0] + front * middle;
+  for (const float yaw : {35.0f, -35.0f}) {
+    SCOPED_TRACE(yaw);
+    const Quat turned = front * angle_axis(yaw, {0, 1, 0});
+    modes.mListPositon[0] = face - turned * middle;
+    modes.mListRotation[0] = turned;
+    modes.mListEuler[0] = to_euler(turned);
+    modes.forget_hand_placement();
+    Object::find("RenderToPhoto")->get<RenderToPhoto>()->handleRenderFinish.raise(true);
+    phone->frames(2);
+    expect_on(sitter);
+  }
 }
 
 TEST_F(PhotoAvatar, CountsTheFacesAndADoubleTapMovesToAnother) {

@@ -166,7 +166,7 @@ void TovikaTouchHandler::turn(Vec3 delta) const {
 void TovikaPhotoFix::awake() {
   modes().handleRenderFinish.connect(this, [this](bool finished) {
     // The posed renderer disables that of its own avatar.
-    if (finished && active() && modes().bNotRenderPetrula) transform().local_position = {0, 0.25f, 0};
+    if (finished && active() && modes().bNotRenderPetrula) transform().local_position = lift;
   });
 }
 

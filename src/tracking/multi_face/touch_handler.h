@@ -70,6 +70,10 @@ class TovikaTouchHandler final : public Component, public FingerQueries {
 
 /// The solve for photos puts a head's origin lower than the tracker does. This lifts its object by the difference.
 class TovikaPhotoFix final : public Component {
+ public:
+  /// Its object's position.
+  static constexpr Vec3 lift{0, 0.25f, 0};
+
  private:
   void awake() override;
 };

@@ -35,6 +35,27 @@ Vec3 avatar_euler(Vec3 head, bool in_front) {
           -if_slight(std::remainder(head.z, 360.0f))};
 }
 
+/// Midway between a person's eyes and mouth, in millimetres from the origin of the head that the photo's solve places,
+/// in the engine's axes: the eyes are 90 above that origin and 83 in front, the mouth some 80 below them and 12 further
+/// forward.
+constexpr Vec3 face_centre{0, 50, -89};
+
+/// Midway between the avatar's eyes and its mouth, from its root and in its units, with its figure lifted as it is on
+/// a photo; none for an avatar without them.
+std::optional<Vec3> face_of(const Character& avatar) {
+  const Ref<Object> left = avatar.object().descendant("eyes_l"), right = avatar.object().descendant("eyes_r");
+  const Ref<Object> teeth = avatar.object().descendant("teeth");
+  const Ref<TovikaPhotoFix> figure = avatar.object().first_below<TovikaPhotoFix>();
+  if (!left || !right || !teeth || !teeth->get<Renderer>() || !figure) return {};
+  const Vec3 eyes = (left->transform.position() + right->transform.position()) / 2.0f;
+  const Transform& lifted = figure->transform();
+  const Vec3 lifting =
+      Vec3(figure->object().parent()->transform.matrix() * Vec4(TovikaPhotoFix::lift, 1)) - lifted.position();
+  const Vec3 centre = (eyes + teeth->get<Renderer>()->bounds().center()) / 2.0f + lifting;
+  const Transform& root = avatar.transform();
+  return Vec3(glm::inverse(root.matrix()) * Vec4(centre, 1));
+}
+
 Routine fade_into(std::vector<PosedEye> eyes, std::vector<PosedShape> shapes) {
   for (int frame = 1; frame <= fade_frames; ++frame) {
     const float t = static_cast<float>(frame) / fade_frames;
@@ -184,6 +205,12 @@ void TovikaCharactor::updateCurrentC() {
   const bool in_front = position.z > 0;
   avatar.set_local(in_front ? position : -position, avatar_euler(modes().mListEuler.at(first_.face), in_front),
                    avatar_scale);
+  // The avatar faces the camera more than a turned head does, so that set by the head's origin it would stand beside
+  // the face. Its face goes where the person's is, a mirrored solve mirroring that too.
+  const Vec3 face = position + modes().mListRotation.at(first_.face) * face_centre;
+  if (const std::optional<Vec3> own = face_of(*mCharacterCurrent)) {
+    avatar.local_position = (in_front ? face : -face) - avatar.local_rotation * (avatar_scale * *own);
+  }
   modes().updateRenderFinish(true);
 }
 
