@@ -1,6 +1,7 @@
 #include "avatar/character.h"
 #include "platform/render/camera.h"
 #include "platform/render/display.h"
+#include "platform/render/skinned_renderer.h"
 #include "support/host_test.h"
 #include "support/near.h"
 #include "support/portrait.h"
@@ -134,6 +135,36 @@ TEST_P(EitherCamera, FacesThatComeWearAnAvatarEachAndADoubleTapCyclesIt) {
   go_to(3);
   expect_on(state().mC1, first);
   EXPECT_EQ(state().mC2->transform.local_position, Characters::out_of_sight);
+}
+
+// A mouth opened wide parts the lips by a sixth to a fifth of the width of the head, a cartoon's as much as a person's.
+TEST_F(FaceAvatar, AMouthOpenedWideOpensTheAvatarsAsWide) {
+  const Sitter shut{.eyes = {360, 700}, .width = 240},
+      open_wide{.eyes = {360, 700}, .width = 240, .pull = Pull::jaw_open};
+  ASSERT_NO_FATAL_FAILURE(watch({{shut}, {open_wide}}));
+  const auto jaw = [&] {
+    const Ref<SkinnedRenderer> head = state().mC1->descendant("head_mesh")->get<SkinnedRenderer>();
+    return head->weight(*head->mesh()->find_shape("jaw_open"));
+  };
+  // The drawn face's closed lips read as barely parted.
+  go_to(0);
+  EXPECT_LT(jaw(), 30);
+  go_to(1);
+  EXPECT_GT(jaw(), 50);
+
+  const Mesh& head = *state().mC1->descendant("head_mesh")->get<SkinnedRenderer>()->mesh();
+  const MeshData& mesh = head.data;
+  const int jaw_open = *head.find_shape("jaw_open");
+
+  const auto [left, right] = std::ranges::minmax(mesh.vertices, {}, [](const Vertex& v) { return v.position.x; });
+  float raised = 0, dropped = 0;
+  for (const BlendShape::Offset& offset : mesh.shapes[jaw_open].offsets) {
+    raised = std::max(raised, offset.by.position.y);
+    dropped = std::max(dropped, -offset.by.position.y);
+  }
+  const float parted = (raised + dropped) / (right.position.x - left.position.x);
+  EXPECT_GT(parted, 0.17f);
+  EXPECT_THAT(faults, IsEmpty());
 }
 
 TEST_F(FaceAvatar, GoesOnAfterASwitchOfCameraAndOnASecondVisit) {

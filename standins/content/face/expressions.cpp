@@ -71,7 +71,7 @@ vec3 lip_offset(TrkExpression unit, const SkinPoint& point) {
       return vec3(p.x * 0.09f, -0.004f, 0.022f) * spot(left, {0.13f, 1.215f}, {0.075f, 0.06f}) *
                  ease(-0.02f, 0.1f, p.z) +
              slide(point, -0.01f * across, -0.004f * across * across) * near;
-    case TRK_jaw_open: return vec3(0, 0.005f, 0) * upper + slide(point, -0.002f * across, 0) * near;
+    case TRK_jaw_open: return vec3(0, 0.009f, 0) * upper + slide(point, -0.002f * across, 0) * near;
     default: return {};
   }
 }
@@ -110,7 +110,7 @@ vec3 jaw_offset(TrkExpression unit) {
     case TRK_jaw_forward: return {0, 0, 0.012f};
     case TRK_jaw_left: return {0.016f, 0, -0.001f};
     case TRK_jaw_right: return {-0.016f, 0, -0.001f};
-    case TRK_jaw_open: return {0, -0.044f, -0.014f};
+    case TRK_jaw_open: return {0, -0.076f, -0.024f};
     case TRK_funnel: return {0, -0.018f, -0.005f};
     default: return {};
   }
