@@ -126,7 +126,7 @@ TEST_F(FriendGreetTest, BodyEffectAndVoiceBeginTogetherAndTheMouthFollowsOverThe
 
   for (int frame = 2; frame < 100; ++frame) {
     phone->frame();
-    EXPECT_TRUE(frame < 32 || frame >= 60 || jaw() > 50) << frame;
+    EXPECT_TRUE(frame < 32 || frame >= 60 || jaw() > 25) << frame;
     EXPECT_TRUE((frame >= 30 && frame < 62) || jaw() < 10) << frame;
   }
 }

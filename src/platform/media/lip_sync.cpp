@@ -91,7 +91,7 @@ void LipSyncLink::on_disable() {
 void LipSyncLink::show() const {
   const auto [open, round, wide] = shown_;
   const std::pair<std::string_view, float> weights[] = {
-      {"jaw_open", 70 * open * (1 - 0.35f * round)},
+      {"jaw_open", 40 * open * (1 - 0.35f * round)},  // A talking mouth, a little under half as open as it goes.
       {"upper_lip_up", 35 * open * (1 - round)},
       {"funnel", 55 * round * open},
       {"pucker", 35 * round},

@@ -138,7 +138,7 @@ TEST_F(LipSyncTest, TheMouthFollowsLoudAndQuietRecordingsWithinTwoFrames) {
     voice.play();
     EXPECT_THAT(watch(jaw_open, 29), Each(Lt(1)));
     frames(2);
-    EXPECT_THAT(watch(jaw_open, 28), Each(Gt(50)));
+    EXPECT_THAT(watch(jaw_open, 28), Each(Gt(25)));
     frames(2);
     EXPECT_THAT(watch(jaw_open, 35), Each(Lt(10)));
   }
