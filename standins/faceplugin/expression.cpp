@@ -40,8 +40,26 @@ constexpr std::array<Usual, 7> usual_mouth{{
 
 }  // namespace
 
+void ExpressionReader::learn_shut_gap(float measured) {
+  // The inner lips of a shut mouth touch, so the shut gap is the least one lately seen, whatever else the mouth does.
+  // A person who talks shuts it now and then, between phrases and on m, b and p. The predictor may draw this person's
+  // shut lips further apart than the usual gap, or a frame may draw them closer, so the shut gap rises slowly while
+  // the lips stay apart: fast at first, while nothing is known of the person, and then by a few tenths of a
+  // millimetre in the seconds between words. Inner lips overlap only by what the predictor misjudges: a gap well
+  // below shut is a misfit and teaches nothing.
+  constexpr float fall = 0.1f;                        // Share of the way down to a smaller gap in a frame.
+  constexpr float first_rise = 0.02f, rise = 0.003f;  // Millimetres a frame.
+  constexpr float settled = 60;                       // Frames, about two seconds.
+  constexpr float overlap = 3;                        // Millimetres below the usual shut gap.
+  if (measured < usual_mouth[gap].value - overlap) return;
+  shut_frames_ = std::min(shut_frames_ + 1, settled);
+  shut_gap_ = measured < shut_gap_ ? std::lerp(shut_gap_, measured, fall)
+                                   : shut_gap_ + std::lerp(first_rise, rise, shut_frames_ / settled);
+}
+
 ExpressionReader::ExpressionReader()
     : mouth_(usual_mouth),
+      shut_gap_(usual_mouth[gap].value),
       eyes_({{{9, 2}, {9, 2}}}),
       brows_({{{25, 5}, {25, 5}, {21, 5}}}),
       pupils_({{{0, 0.04f}, {-0.05f, 0.05f}}}) {}
@@ -65,8 +83,13 @@ void ExpressionReader::read_mouth(const Landmarks& front, bool adapt, Expression
   mouth[slant] = height(front, {54}, {48});
   mouth[sideways] = mean(front, {48, 51, 54, 57, 62, 66}).real();
   for (size_t i = 0; i < mouth.size(); ++i) mouth[i] = steady_mouth_[i].update(mouth[i], 1);
-  if (adapt) mouth_.learn(mouth);
-  for (size_t i = 0; i < mouth.size(); ++i) mouth[i] -= mouth_.rest()[i];
+  if (adapt) {
+    // A face at rest keeps its mouth shut. One that talks shuts it only now and then, so the rest is learnt from the
+    // frames whose lips are within a millimetre or two of shut: learnt from all, it would take parted lips for rest.
+    learn_shut_gap(mouth[gap]);
+    mouth_.learn(mouth, ramp(mouth[gap] - shut_gap_, 2, 1));
+  }
+  for (size_t i = 0; i < mouth.size(); ++i) mouth[i] -= i == gap ? shut_gap_ : mouth_.rest()[i];
 
   auto& out = expression.coefficients;
   // A smile widens the mouth and lifts its corners; a pout or an open jaw does only one of the two.
@@ -77,10 +100,13 @@ void ExpressionReader::read_mouth(const Landmarks& front, bool adapt, Expression
   out[TRK_cheek_up_l] = out[TRK_smile_l] / 2;
   out[TRK_cheek_up_r] = out[TRK_smile_r] / 2;
 
-  // The predictor often draws the inner lips of an open mouth closer than they are, while the outer lips move apart
-  // as far as the jaw drops; a pout, which narrows the mouth, thickens the lips instead. Smiling lips part over the
-  // teeth while the jaw stays shut. The jaw opens fastest at first, as a speaking mouth does.
-  const float parted = mouth[gap] + mouth[lips] / 2 * (1 - ramp(-mouth[width], 2, 6)) - 5 * smile;
+  // The predictor often draws the inner lips of an open mouth closer together than they are, while the outer lips
+  // move apart as far as the jaw drops: the lips seem to thicken. A pout thickens them too, but parts the inner lips
+  // by a millimetre or two at most, so the thickening counts as they part further. Smiling lips part over the teeth
+  // while the jaw stays shut, and stretch thinner as they do. The jaw opens fastest at first, as a speaking mouth does.
+  const float thicker = std::max(mouth[lips], 0.0f) * ramp(mouth[gap], 1, 4);
+  const float stretched = std::min(mouth[lips], 0.0f) * smile;
+  const float parted = mouth[gap] + thicker + stretched - 5 * smile;
   const float open = 1 - std::exp(-std::max(parted - 1, 0.0f) / 7);
   out[TRK_jaw_open] = open;
   out[TRK_upper_lip_up] = out[TRK_lower_lip_down] = smile * ramp(mouth[gap], 2, 10) / 2;

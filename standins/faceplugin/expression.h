@@ -25,6 +25,7 @@ class ExpressionReader {
 
  private:
   void read_mouth(const Landmarks& front, bool adapt, Expression& expression);
+  void learn_shut_gap(float measured);
   void read_eyes(const Landmarks& front, const Irises& irises, bool adapt, Expression& expression);
   void read_brows(const Landmarks& front, bool adapt, Expression& expression);
   void read_pupils(Point iris, bool adapt, Expression& expression);
@@ -38,6 +39,8 @@ class ExpressionReader {
   std::array<float, 2> open_darkness_{};  // Of each iris lately; it changes with the light.
 
   Neutral<7> mouth_;
+  float shut_gap_;  ///< Between the inner lips of this person's shut mouth: the usual one at first.
+  float shut_frames_ = 0;
   Neutral<2> eyes_;
   Neutral<3> brows_;
   Neutral<2> pupils_;

@@ -28,7 +28,8 @@ class Neutral {
 
   const Measures& rest() const { return rest_; }
 
-  void learn(const Measures& measures) {
+  /// `share` of a frame counts: less for a frame that is less likely to show the face at rest.
+  void learn(const Measures& measures, float share = 1) {
     float from_usual = 0, from_rest = 0, rest_from_usual = 0;
     for (size_t i = 0; i < N; ++i) {
       from_usual += square((measures[i] - usual_[i].value) / usual_[i].spread);
@@ -37,7 +38,8 @@ class Neutral {
     }
     // An unfamiliar look that is more usual than the rest learnt so far may well be the real one.
     const float familiar = std::max(std::exp(-2 * from_rest), from_usual < rest_from_usual ? 0.7f : 0.08f);
-    const float weight = std::exp(-from_usual / 2) * std::lerp(1.0f, familiar, std::min(evidence_ / sure, 1.0f));
+    const float weight =
+        share * std::exp(-from_usual / 2) * std::lerp(1.0f, familiar, std::min(evidence_ / sure, 1.0f));
     evidence_ = std::min(evidence_ + weight, memory);
     for (size_t i = 0; i < N; ++i) rest_[i] = std::lerp(rest_[i], measures[i], weight / evidence_);
   }

@@ -274,6 +274,23 @@ TEST_F(Tracker, ReadsTheExpressionsOfTwoPeople) {
   }
 }
 
+TEST_F(Tracker, ReadsAMouthThatTalksAsOpenThoughItIsSeldomShut) {
+  const Sitter shut{.eyes = {330, 680}, .width = 250, .person = Person::officer};
+  Sitter talking = shut;
+  talking.pull = Pull::talk;
+  const cv::Mat closed = photograph({shut}, 2), open = photograph({talking}, 2);
+  const auto jaw = [] { return info<56>("expression_with_tongue")[TRK_jaw_open]; };
+  show(closed, 3);
+  // Words for a quarter of a minute, the lips meeting only for an m or a b now and then.
+  for (int word = 0; word < 10; ++word) {
+    show(open, 3 * half_a_second);
+    EXPECT_GT(jaw(), 0.3f) << "word " << word;
+    show(closed, 2);
+  }
+  show(closed, 3);
+  EXPECT_LT(jaw(), 0.1f);
+}
+
 TEST_F(Tracker, TurnsWithAHeadThatWearsSpectacles) {
   const Sitter sitter{.eyes = {360, 680}, .width = 250, .person = Person::officer};
   Sitter turned = sitter;

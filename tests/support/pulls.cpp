@@ -57,12 +57,15 @@ Landmarks moved(Landmarks points, Pull pull) {
       break;
     }
     case Pull::jaw_open:
-      shift({55, 56, 57, 58, 59, 65, 66, 67, 7, 8, 9}, 0, 0.3f);
-      shift({6, 10}, 0, 0.24f);
-      shift({5, 11}, 0, 0.15f);
-      shift({4, 12}, 0, 0.07f);
-      shift({48, 54, 60, 64}, 0, 0.1f);
+    case Pull::talk: {
+      const float share = pull == Pull::talk ? 1.0f / 4 : 1;
+      shift({55, 56, 57, 58, 59, 65, 66, 67, 7, 8, 9}, 0, 0.3f * share);
+      shift({6, 10}, 0, 0.24f * share);
+      shift({5, 11}, 0, 0.15f * share);
+      shift({4, 12}, 0, 0.07f * share);
+      shift({48, 54, 60, 64}, 0, 0.1f * share);
       break;
+    }
     case Pull::pucker: {
       const float middle = mean(points, 48, 67).x;
       for (int i = 48; i <= 67; ++i) points[i].x = middle + (points[i].x - middle) * 0.62f;
@@ -290,7 +293,7 @@ cv::Mat pull_face(const cv::Mat& grey, const Landmarks& rest, Pull pull, bool sp
   }
 
   if (pull == Pull::blink || pull == Pull::wink) close_eyes(pulled, target, pull == Pull::wink);
-  if (pull == Pull::jaw_open) {
+  if (pull == Pull::jaw_open || pull == Pull::talk) {
     // Inside, the open mouth is dark.
     std::vector<cv::Point> mouth;
     for (int i = 60; i <= 67; ++i) mouth.emplace_back(target[i]);

@@ -7,8 +7,9 @@
 namespace Zandory {
 
 /// `wink` shuts the face's own left eye; `eyes_down` lowers the upper lids over eyes that look down and stay open;
-/// `turn_right` turns the head 20 degrees towards the picture's right, as far as a flat picture can.
-enum class Pull { none, blink, wink, eyes_down, turn_right, jaw_open, pucker, smile, brows_up };
+/// `turn_right` turns the head 20 degrees towards the picture's right, as far as a flat picture can; `talk` opens the
+/// jaw a third as far as `jaw_open`, as a word does.
+enum class Pull { none, blink, wink, eyes_down, turn_right, jaw_open, talk, pucker, smile, brows_up };
 
 /// The 68 points of dlib's model, in pixels from the top left.
 using Landmarks = std::array<cv::Point2f, 68>;
