@@ -127,11 +127,16 @@ void ExpressionReader::read_mouth(const Landmarks& front, bool adapt, Expression
 void ExpressionReader::read_eyes(const Landmarks& front, const Irises& irises, bool adapt, Expression& expression) {
   auto& out = expression.coefficients;
   const float smile = (out[TRK_smile_l] + out[TRK_smile_r]) / 2;
-  const glm::vec2 gaps =
-      steady_eyes_.update({height(front, {43, 44}, {46, 47}), height(front, {37, 38}, {40, 41})}, 0.6f);
-  if (adapt && smile < 0.5f) eyes_.learn({gaps.x, gaps.y});
+  const glm::vec2 gaps{height(front, {43, 44}, {46, 47}), height(front, {37, 38}, {40, 41})};
+  const glm::vec2 steady = steady_eyes_.update(gaps, 0.6f);
+  if (adapt && smile < 0.5f) eyes_.learn({steady.x, steady.y});
 
-  const std::array<float, 2> openness{gaps.x / eyes_.rest()[0], gaps.y / eyes_.rest()[1]};
+  const std::array<float, 2> openness{steady.x / eyes_.rest()[0], steady.y / eyes_.rest()[1]};
+  // A blink shuts the lids and opens them again within four or five frames. Smoothing that hides the jitter of open
+  // eyes takes that turn for jitter and holds the lids down while they open, so the blink is read from lids smoothed
+  // half as much: it changes only as they pass the narrow gaps of the ramps below, where such jitter shows little.
+  const glm::vec2 moving = steady_lids_.update(gaps, 0.3f);
+  const std::array<float, 2> lids{moving.x / eyes_.rest()[0], moving.y / eyes_.rest()[1]};
 
   // How dark each iris is against its darkness while open, which changes with the light.
   std::array<float, 2> iris;
@@ -149,7 +154,7 @@ void ExpressionReader::read_eyes(const Landmarks& front, const Irises& irises, b
     // whose iris is gone.
     const float gone = ramp(iris[side], 0.9f, 0.6f);
     shut[side] =
-        ramp(openness[side], std::lerp(0.6f, 0.7f, gone) - 0.12f * smile, std::lerp(0.45f, 0.5f, gone) - 0.04f * smile);
+        ramp(lids[side], std::lerp(0.6f, 0.7f, gone) - 0.12f * smile, std::lerp(0.45f, 0.5f, gone) - 0.04f * smile);
   }
   // The predictor draws both eyes alike, so a wink narrows the landmarks of both. The open eye's iris still shows.
   const std::array<float, 2> opened{wink_opens(iris[0], iris[1]), wink_opens(iris[1], iris[0])};

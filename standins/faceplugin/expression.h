@@ -32,6 +32,7 @@ class ExpressionReader {
 
   std::array<Steady<float>, 7> steady_mouth_;
   Steady<glm::vec2> steady_eyes_;
+  Steady<glm::vec2> steady_lids_;  // Quicker, for blinks.
   Steady<glm::vec3> steady_brows_;
   Steady<glm::vec2> steady_pupils_;
 
