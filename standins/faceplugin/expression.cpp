@@ -140,21 +140,33 @@ void ExpressionReader::read_eyes(const Landmarks& front, const Irises& irises, b
 
   // How dark each iris is against its darkness while open, which changes with the light.
   std::array<float, 2> iris;
-  for (const int side : {0, 1}) {
-    float& usual = open_darkness_[side];
-    const float darkness = irises.darkness[side];
-    if (openness[side] > 0.75f) usual = std::lerp(usual, darkness, darkness > usual ? 0.1f : 0.03f);
-    iris[side] = usual > 0.25f ? darkness / usual : 1;
-  }
-
   std::array<float, 2> shut;
   for (const int side : {0, 1}) {
+    float& usual = open_darkness_[side];
+    std::optional<float>& shut_usual = shut_darkness_[side];
+    const float darkness = irises.darkness[side];
+    if (openness[side] > 0.75f) usual = std::lerp(usual, darkness, darkness > usual ? 0.1f : 0.03f);
+    // Hardly any open eye narrows its landmarks this far; a blink does for two or three frames.
+    if (lids[side] < 0.4f) shut_usual = shut_usual ? std::lerp(*shut_usual, darkness, 0.2f) : darkness;
+    iris[side] = usual > 0.25f ? darkness / usual : 1;
+
     // The landmarks of a shut eye still lie about two fifths as far apart as those of an open one. Lowered and
     // sideways eyes narrow them nearly as far, but their irises still show, so it takes less narrowing to shut an eye
     // whose iris is gone.
     const float gone = ramp(iris[side], 0.9f, 0.6f);
-    shut[side] =
-        ramp(lids[side], std::lerp(0.6f, 0.7f, gone) - 0.12f * smile, std::lerp(0.45f, 0.5f, gone) - 0.04f * smile);
+    float open_from = std::lerp(0.6f, 0.7f, gone), shut_at = std::lerp(0.45f, 0.5f, gone);
+    // On some faces the iris is by far the darkest thing in the eye and the lids hide it, so it tells a shut eye from
+    // one that the landmarks draw nearly as narrow but that shows its iris, as an eye does while it opens. On others,
+    // lashes, make-up or deep sockets are as dark when shut, and the iris tells nothing. Each eye shows which when it
+    // shuts: an iris a tenth of the cheek's brightness darker than the shut lids begins to count, a quarter counts
+    // fully, and then an eye whose iris shows is shut only once its landmarks lie as close as the closest shut ones.
+    if (shut_usual && usual > 0.25f) {
+      const float contrast = usual - *shut_usual, trust = ramp(contrast, 0.1f, 0.25f);
+      const float shows = contrast > 0 ? std::clamp((darkness - *shut_usual) / contrast, 0.0f, 1.0f) : 1;
+      open_from = std::lerp(open_from, std::lerp(0.7f, 0.45f, shows), trust);
+      shut_at = std::lerp(shut_at, std::lerp(0.5f, 0.3f, shows), trust);
+    }
+    shut[side] = ramp(lids[side], open_from - 0.12f * smile, shut_at - 0.04f * smile);
   }
   // The predictor draws both eyes alike, so a wink narrows the landmarks of both. The open eye's iris still shows.
   const std::array<float, 2> opened{wink_opens(iris[0], iris[1]), wink_opens(iris[1], iris[0])};

@@ -2,6 +2,7 @@
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <optional>
 
 #include "irises.h"
 #include "neutral.h"
@@ -37,7 +38,8 @@ class ExpressionReader {
   Steady<glm::vec2> steady_pupils_;
 
   std::array<float, 2> blinks_{};
-  std::array<float, 2> open_darkness_{};  // Of each iris lately; it changes with the light.
+  std::array<float, 2> open_darkness_{};               // Of each iris lately; it changes with the light.
+  std::array<std::optional<float>, 2> shut_darkness_;  // Of each eye while shut, once it has been.
 
   Neutral<7> mouth_;
   float shut_gap_;  ///< Between the inner lips of this person's shut mouth: the usual one at first.
