@@ -42,7 +42,9 @@ class LargePages {
     bytes = (bytes + page - 1) / page * page;
     memory_.reset(std::aligned_alloc(page, bytes));
     if (!memory_) throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
     madvise(memory_.get(), bytes, MADV_HUGEPAGE);  // Only advice: without it the pages are small.
+#endif
   }
 
   template <typename T>
