@@ -4,9 +4,13 @@
 #include <dlib/image_processing/shape_predictor.h>
 #include <dlib/opencv/cv_image.h>
 
+#include <sys/mman.h>
+
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <numbers>
+#include <optional>
 
 namespace FacePlugin {
 namespace {
@@ -27,6 +31,33 @@ Detector narrowed(const Detector& whole, std::initializer_list<Filter> filters) 
   for (Filter filter : filters) weights.push_back(whole.get_w(filter));
   return {scanner, whole.get_overlap_tester(), weights};
 }
+
+/// Memory in pages of 2 MB, where the system gives them. A tree's leaf lies anywhere in the 65 MB of leaves, and in
+/// pages of 4 KB nearly every leaf fetched would first wait for its page to be looked up, as the processor keeps only a
+/// few thousand pages in mind.
+class LargePages {
+ public:
+  explicit LargePages(size_t bytes) {
+    constexpr size_t page = 2 << 20;
+    bytes = (bytes + page - 1) / page * page;
+    memory_.reset(std::aligned_alloc(page, bytes));
+    if (!memory_) throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+    madvise(memory_.get(), bytes, MADV_HUGEPAGE);  // Only advice: without it the pages are small.
+#endif
+  }
+
+  template <typename T>
+  T* as() const {
+    return static_cast<T*>(memory_.get());
+  }
+
+ private:
+  struct Free {
+    void operator()(void* memory) const { std::free(memory); }
+  };
+  std::unique_ptr<void, Free> memory_;
+};
 
 /// Reads bytes where they lie; the model is too large to copy lightly.
 class MemoryStream : std::streambuf, public std::istream {
@@ -52,14 +83,15 @@ struct Cascade {
   struct Forest {
     size_t trees = 0, splits_in_tree = 0, leaves_in_tree = 0;
     std::vector<Split> splits;
-    std::vector<float> leaves;  // By tree, leaf and coordinate.
+    const float* leaves = nullptr;  // By tree, leaf and coordinate.
 
     /// Which leaf of `tree` the pixels lead to.
     size_t leaf_of(size_t tree, const std::vector<float>& pixels) const {
       const Split* split = splits.data() + tree * splits_in_tree;
       size_t at = 0;
       while (at < splits_in_tree) {
-        at = 2 * at + (pixels[split[at].first] - pixels[split[at].second] > split[at].threshold ? 1 : 2);
+        // Without a branch, which would guess wrong as often as right.
+        at = 2 * at + 2 - static_cast<size_t>(pixels[split[at].first] - pixels[split[at].second] > split[at].threshold);
       }
       return at - splits_in_tree;
     }
@@ -76,11 +108,19 @@ struct Cascade {
     dlib::deserialize(trees, stream);
     dlib::deserialize(anchors, stream);
     dlib::deserialize(deltas, stream);
-    for (const auto& level : trees) forests.push_back(packed(level));
+    size_t leaves = 0;
+    for (const auto& level : trees) {
+      for (const dlib::impl::regression_tree& tree : level) leaves += tree.leaf_values.size();
+    }
+    leaf_pages.emplace(leaves * initial_shape.size() * sizeof(float));
+    float* free = leaf_pages->as<float>();
+    for (const auto& level : trees) forests.push_back(packed(level, free));
   }
 
-  Forest packed(const std::vector<dlib::impl::regression_tree>& trees) const {
+  /// Writes the leaves from `free` onwards, and moves it past them.
+  Forest packed(const std::vector<dlib::impl::regression_tree>& trees, float*& free) const {
     Forest forest;
+    forest.leaves = free;
     if (trees.empty()) return forest;
     forest.splits_in_tree = trees[0].splits.size();
     forest.leaves_in_tree = trees[0].leaf_values.size();
@@ -97,7 +137,7 @@ struct Cascade {
       }
       for (const Shape& leaf : tree.leaf_values) {
         if (leaf.size() != initial_shape.size()) throw std::runtime_error("a shape predictor of uneven leaves");
-        forest.leaves.insert(forest.leaves.end(), leaf.begin(), leaf.end());
+        free = std::copy(leaf.begin(), leaf.end(), free);
       }
       ++forest.trees;
     }
@@ -150,6 +190,7 @@ struct Cascade {
   }
 
   Shape initial_shape;
+  std::optional<LargePages> leaf_pages;
   std::vector<Forest> forests;
   std::vector<std::vector<unsigned long>> anchors;
   std::vector<std::vector<dlib::vector<float, 2>>> deltas;
