@@ -102,9 +102,12 @@ void ExpressionReader::read_mouth(const Landmarks& front, bool adapt, Expression
 
   // The predictor often draws the inner lips of an open mouth closer together than they are, while the outer lips
   // move apart as far as the jaw drops: the lips seem to thicken. A pout thickens them too, but parts the inner lips
-  // by a millimetre or two at most, so the thickening counts as they part further. Smiling lips part over the teeth
+  // by a millimetre or two at most, so the thickening counts as they part further. Lips rounded for an "o" or an "oo"
+  // thicken as they push forward, however far they part: their corners draw in and sink to the middle of the opening,
+  // whereas a dropping jaw carries the middle of the lower lip down below the corners. Smiling lips part over the teeth
   // while the jaw stays shut, and stretch thinner as they do. The jaw opens fastest at first, as a speaking mouth does.
-  const float thicker = std::max(mouth[lips], 0.0f) * ramp(mouth[gap], 1, 4);
+  const float rounded = ramp(-mouth[width], 4, 10) * ramp(-mouth[curve], -0.5f, 1.5f);
+  const float thicker = std::max(mouth[lips], 0.0f) * ramp(mouth[gap], 1, 4) * (1 - rounded);
   const float stretched = std::min(mouth[lips], 0.0f) * smile;
   const float parted = mouth[gap] + thicker + stretched - 5 * smile;
   const float open = 1 - std::exp(-std::max(parted - 1, 0.0f) / 7);
