@@ -37,6 +37,7 @@ constexpr std::array<Usual, 7> usual_mouth{{
     {0, 3},     // slant: of the left corner above the right
     {0, 2.5},   // sideways: towards the face's left
 }};
+constexpr Usual usual_chin{68, 6};  // Below the nostrils.
 
 }  // namespace
 
@@ -59,6 +60,7 @@ void ExpressionReader::learn_shut_gap(float measured) {
 
 ExpressionReader::ExpressionReader()
     : mouth_(usual_mouth),
+      chin_({usual_chin}),
       shut_gap_(usual_mouth[gap].value),
       eyes_({{{9, 2}, {9, 2}}}),
       brows_({{{25, 5}, {25, 5}, {21, 5}}}),
@@ -83,13 +85,17 @@ void ExpressionReader::read_mouth(const Landmarks& front, bool adapt, Expression
   mouth[slant] = height(front, {54}, {48});
   mouth[sideways] = mean(front, {48, 51, 54, 57, 62, 66}).real();
   for (size_t i = 0; i < mouth.size(); ++i) mouth[i] = steady_mouth_[i].update(mouth[i], 1);
+  float chin = steady_chin_.update(height(front, {31, 33, 35}, {8}), 1);
   if (adapt) {
     // A face at rest keeps its mouth shut. One that talks shuts it only now and then, so the rest is learnt from the
     // frames whose lips are within a millimetre or two of shut: learnt from all, it would take parted lips for rest.
     learn_shut_gap(mouth[gap]);
-    mouth_.learn(mouth, ramp(mouth[gap] - shut_gap_, 2, 1));
+    const float shut = ramp(mouth[gap] - shut_gap_, 2, 1);
+    mouth_.learn(mouth, shut);
+    chin_.learn({chin}, shut);
   }
   for (size_t i = 0; i < mouth.size(); ++i) mouth[i] -= i == gap ? shut_gap_ : mouth_.rest()[i];
+  chin -= chin_.rest()[0];
 
   auto& out = expression.coefficients;
   // A smile widens the mouth and lifts its corners; a pout or an open jaw does only one of the two.
@@ -102,9 +108,14 @@ void ExpressionReader::read_mouth(const Landmarks& front, bool adapt, Expression
 
   // The predictor often draws the inner lips of an open mouth closer together than they are, while the outer lips
   // move apart as far as the jaw drops: the lips seem to thicken. A pout thickens them too, but parts the inner lips
-  // by a millimetre or two at most, so the thickening counts as they part further. Smiling lips part over the teeth
-  // while the jaw stays shut, and stretch thinner as they do. The jaw opens fastest at first, as a speaking mouth does.
-  const float thicker = std::max(mouth[lips], 0.0f) * ramp(mouth[gap], 1, 4);
+  // by a millimetre or two at most, so the thickening counts as they part further. Lips rounded for an "o" or an "oo"
+  // thicken as they push forward, however far they part: their corners draw in and sink to the middle of the opening,
+  // whereas a dropping jaw carries the middle of the lower lip down below the corners. A jaw that drops under rounded
+  // lips, as in a sung "oh", takes the chin down with it, by more than the few millimetres that the chin's outline
+  // wavers. Smiling lips part over the teeth while the jaw stays shut, and stretch thinner as they do. The jaw opens
+  // fastest at first, as a speaking mouth does.
+  const float rounded = ramp(-mouth[width], 4, 10) * ramp(-mouth[curve], -0.5f, 1.5f) * ramp(chin, 8, 3);
+  const float thicker = std::max(mouth[lips], 0.0f) * ramp(mouth[gap], 1, 4) * (1 - rounded);
   const float stretched = std::min(mouth[lips], 0.0f) * smile;
   const float parted = mouth[gap] + thicker + stretched - 5 * smile;
   const float open = 1 - std::exp(-std::max(parted - 1, 0.0f) / 7);

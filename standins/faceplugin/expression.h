@@ -32,6 +32,7 @@ class ExpressionReader {
   void read_pupils(Point iris, bool adapt, Expression& expression);
 
   std::array<Steady<float>, 7> steady_mouth_;
+  Steady<float> steady_chin_;
   Steady<glm::vec2> steady_eyes_;
   Steady<glm::vec2> steady_lids_;  // Quicker, for blinks.
   Steady<glm::vec3> steady_brows_;
@@ -42,7 +43,8 @@ class ExpressionReader {
   std::array<std::optional<float>, 2> shut_darkness_;  // Of each eye while shut, once it has been.
 
   Neutral<7> mouth_;
-  float shut_gap_;  ///< Between the inner lips of this person's shut mouth: the usual one at first.
+  Neutral<1> chin_;  ///< Below the nostrils. Learnt alone, so that a long or short face does not slow the mouth's.
+  float shut_gap_;   ///< Between the inner lips of this person's shut mouth: the usual one at first.
   float shut_frames_ = 0;
   Neutral<2> eyes_;
   Neutral<3> brows_;
