@@ -6,6 +6,14 @@ namespace FacePlugin {
 namespace {
 
 constexpr float hopeless_score = -1;
+constexpr float clear_score = 1;
+
+/// The detector finds faces of one size give or take a sixth; this is the next size that it would look for.
+constexpr float detector_step = 5.0f / 6;
+
+/// The detector places a face to within one of its cells of 8 pixels. A fit further than two cells from where it sees
+/// the face has slipped off it.
+constexpr float slipped = 2.0f * 8 / FaceModel::face_size;
 
 /// The box that brings the mean shape closest to `landmarks`, by least squares. Only landmarks that no expression moves
 /// count: a box that rose with the brows would cut the next frame's face lower, and the brows would sink back in it.
@@ -109,6 +117,18 @@ std::vector<Fit> fit_faces(FaceModel& model, const Picture& picture, std::span<c
     }
     const auto verdict = best_around(model, picture, fit.box, 1.32f, hopeless_score);
     fit.score = verdict ? verdict->score : hopeless_score;
+    // The next frame's piece is cut where the face is, or the fit stays off it for as long as it looks like a face.
+    if (verdict && std::abs(verdict->box.centre - fit.box.centre) > slipped * fit.box.size()) {
+      fit.box.centre = verdict->box.centre;
+    }
+    // A fit that has spread into the background, as the far side of a turned head does, makes the next frame's piece
+    // too large, in which the predictor spreads further still. The detector sees a face's size in the face alone, so
+    // where it doubts this one, it is asked whether the face is a size smaller.
+    if (careful && fit.score < clear_score) {
+      const Box smaller = fit.box.scaled(detector_step);
+      const auto closer = best_around(model, picture, smaller, 1.32f / detector_step, hopeless_score);
+      if (closer && closer->score > fit.score) fit.box = smaller;
+    }
   }
   return fits;
 }

@@ -16,7 +16,8 @@ struct Fit {
   float score = 0;  ///< The detector's opinion of that box. The predictor finds landmarks in anything.
 };
 
-/// Fits the faces in or very near `guesses`, one fit each. `careful` takes out about a third of the noise.
+/// Fits the faces in or very near `guesses`, one fit each. `careful` takes out about a third of the noise, and keeps
+/// a box from growing round a fit that has spread past the face.
 std::vector<Fit> fit_faces(FaceModel& model, const Picture& picture, std::span<const Box> guesses, bool careful);
 
 inline Fit fit_face(FaceModel& model, const Picture& picture, const Box& guess, bool careful) {

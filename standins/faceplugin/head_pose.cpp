@@ -1,6 +1,9 @@
 #include "head_pose.h"
 
-#include <opencv2/calib3d.hpp>
+#include <optional>
+#include <vector>
+
+#include <opencv2/core.hpp>
 
 namespace FacePlugin {
 namespace {
@@ -21,6 +24,61 @@ glm::vec3 ray_through(Point pixel, const Lens& lens) {
 
 /// The turn from the camera's axis to `ray`.
 glm::quat towards(glm::vec3 ray) { return {glm::vec3(0, 0, 1), glm::normalize(ray)}; }
+
+/// What the pose is solved from: the landmarks that the face's expressions move least. The inner corners of the eyes
+/// are tied to the bone, while closing lids and rising cheeks pull the outer ones down.
+constexpr int posing_landmarks[] = {0, 1, 2, 14, 15, 16, 27, 28, 29, 30, 31, 33, 35, 39, 42};
+
+/// Points on the outline of the cheeks, which the predictor finds well across the outline but not along it: an open jaw
+/// or a wide smile slides them down. Only how far they lie across it counts.
+bool is_on_the_outline(int landmark) { return landmark == 1 || landmark == 2 || landmark == 14 || landmark == 15; }
+
+/// A head point, where it is seen on a picture one unit in front of the camera, and the one direction in which it is
+/// seen well there, if there is only one.
+struct Sighting {
+  glm::vec3 point;
+  glm::vec2 seen;
+  std::optional<glm::vec2> across;
+};
+
+/// Turns and moves the head from `turn` and `shift` until it best explains the sightings, by Gauss and Newton.
+void fit_pose(const std::vector<Sighting>& sightings, glm::quat& turn, glm::vec3& shift) {
+  constexpr int most_steps = 10;
+  for (int step = 0; step < most_steps; ++step) {
+    cv::Matx<double, 6, 6> normal;
+    cv::Vec<double, 6> right;
+    // Each row: how one seen coordinate changes with a small turn about x, y, z and a shift along them, and how far off
+    // it is.
+    const auto add = [&](const cv::Vec<double, 6>& row, double error) {
+      normal += row * row.t();
+      right -= row * error;
+    };
+    for (const Sighting& sighting : sightings) {
+      const glm::vec3 turned = turn * sighting.point, at = turned + shift;
+      const glm::vec2 error = glm::vec2(at) / at.z - sighting.seen;
+      const auto row = [&](glm::vec2 direction) {
+        // The picture coordinate along `direction` changes with the point as `slope` does.
+        const glm::vec3 slope = glm::vec3(direction, -glm::dot(direction, glm::vec2(at) / at.z)) / at.z;
+        const glm::vec3 by_turning = glm::cross(turned, slope);
+        return cv::Vec<double, 6>(by_turning.x, by_turning.y, by_turning.z, slope.x, slope.y, slope.z);
+      };
+      if (sighting.across) {
+        add(row(*sighting.across), glm::dot(*sighting.across, error));
+      } else {
+        add(row({1, 0}), error.x);
+        add(row({0, 1}), error.y);
+      }
+    }
+    cv::Vec<double, 6> change;
+    if (!cv::solve(normal, right, change, cv::DECOMP_CHOLESKY)) return;
+    const glm::vec3 turning(change[0], change[1], change[2]);
+    const float angle = glm::length(turning);
+    if (angle > 0) turn = glm::normalize(glm::angleAxis(angle, turning / angle) * turn);
+    shift += glm::vec3(change[3], change[4], change[5]);
+    constexpr double settled = 1e-7;
+    if (cv::norm(change, cv::NORM_INF) < settled) return;
+  }
+}
 
 }  // namespace
 
@@ -43,19 +101,22 @@ HeadPose HeadShape::solve(const Landmarks& landmarks, const Box& box, const Lens
   const glm::vec3 to_eyes = ray_through(box.to_picture(eyes_in_box_), lens);
   const glm::quat aim = towards(to_eyes) * glm::angleAxis(std::arg(box.across), glm::vec3(0, 0, 1));
 
-  std::vector<cv::Point3f> model;
-  std::vector<cv::Point2f> seen;
-  for (int index : rigid_landmarks) {
+  const auto seen = [&](int index) {
     const glm::vec3 ray = glm::conjugate(aim) * ray_through(landmarks[index], lens);
-    model.emplace_back(points_[index].x, points_[index].y, points_[index].z);
-    seen.emplace_back(ray.x / ray.z, ray.y / ray.z);
+    return glm::vec2(ray) / ray.z;
+  };
+  std::vector<Sighting> sightings;
+  for (int index : posing_landmarks) {
+    Sighting& sighting = sightings.emplace_back(points_[index], seen(index));
+    if (is_on_the_outline(index)) {
+      const glm::vec2 along = seen(index + 1) - seen(index - 1);
+      sighting.across = glm::normalize(glm::vec2(-along.y, along.x));
+    }
   }
-  cv::Vec3d turn, shift(0, 0, lens.focal_length * box_size_ / box.size());
-  cv::solvePnP(model, seen, cv::Matx33d::eye(), cv::noArray(), turn, shift, true);
-
-  const glm::vec3 axis(turn[0], turn[1], turn[2]);
-  const float angle = glm::length(axis);
-  return {aim * glm::vec3(shift[0], shift[1], shift[2]), angle > 0 ? aim * glm::angleAxis(angle, axis / angle) : aim};
+  glm::quat turn(1, 0, 0, 0);
+  glm::vec3 shift(0, 0, lens.focal_length * box_size_ / box.size());
+  fit_pose(sightings, turn, shift);
+  return {aim * shift, aim * turn};
 }
 
 Landmarks HeadShape::from_the_front(const Landmarks& landmarks, const HeadPose& pose, const Lens& lens) const {

@@ -27,7 +27,7 @@ class HeadShape {
 
   explicit HeadShape(const Landmarks& mean_shape);
 
-  /// The pose that best explains those landmarks that no expression moves.
+  /// The pose that best explains the landmarks that expressions move least.
   HeadPose solve(const Landmarks& landmarks, const Box& box, const Lens& lens) const;
 
   /// The landmarks as seen from straight ahead: millimetres from the point between the eyes, y down.

@@ -316,6 +316,17 @@ TEST_F(Tracker, TurnsWithAHeadThatWearsSpectacles) {
   }
 }
 
+TEST_F(Tracker, KeepsTheHeadStillWhileTheJawDrops) {
+  const Sitter sitter{.eyes = {360, 680}, .width = 250};
+  Sitter open = sitter;
+  open.pull = Pull::jaw_open;
+  show(photograph({sitter}, 2), 30);
+  const Quat rest = rotation();
+  show(photograph({open}, 2), 15);
+  // The predictor draws the outline of the cheeks down with the jaw, which must not nod the head.
+  EXPECT_LT(glm::degrees(glm::angle(rotation() * glm::inverse(rest))), 1.0f);
+}
+
 TEST_F(Tracker, APauseOrAClearBeforeTheEventLeavesTheResultsAlone) {
   const Sitter here{.eyes = {300, 700}}, there{.eyes = {420, 640}};
   show(photograph({here}), half_a_second);
