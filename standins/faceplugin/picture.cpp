@@ -6,11 +6,11 @@ namespace FacePlugin {
 
 void Picture::assign(const cv::Mat& bottom_up, bool is_bgra) {
   if (bottom_up.channels() == 1) {
-    bottom_up.copyTo(levels_[0]);
+    cv::flip(bottom_up, levels_[0], 0);
   } else {
     cv::cvtColor(bottom_up, levels_[0], is_bgra ? cv::COLOR_BGRA2GRAY : cv::COLOR_RGBA2GRAY);
+    cv::flip(levels_[0], levels_[0], 0);
   }
-  cv::flip(levels_[0], levels_[0], 0);
   for (size_t level = 1; level < levels_.size(); ++level) cv::pyrDown(levels_[level - 1], levels_[level]);
 }
 
