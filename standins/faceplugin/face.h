@@ -27,7 +27,7 @@ class Face {
   const Expression& expression() const { return expression_; }
 
  private:
-  void smooth(const HeadPose& pose);
+  void smooth(const HeadPose& pose, float score);
 
   int identifier_;
   int misses_ = 0;

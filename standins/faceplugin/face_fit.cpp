@@ -123,11 +123,13 @@ std::vector<Fit> fit_faces(FaceModel& model, const Picture& picture, std::span<c
     }
     // A fit that has spread into the background, as the far side of a turned head does, makes the next frame's piece
     // too large, in which the predictor spreads further still. The detector sees a face's size in the face alone, so
-    // where it doubts this one, it is asked whether the face is a size smaller.
+    // where it doubts this one, it is asked whether the face is a size smaller. If it is, the piece is cut where the
+    // detector puts that smaller face, as the predictor learnt faces in the detector's boxes: the spread fit's centre
+    // lies off towards the background too.
     if (careful && fit.score < clear_score) {
-      const Box smaller = fit.box.scaled(detector_step);
-      const auto closer = best_around(model, picture, smaller, 1.32f / detector_step, hopeless_score);
-      if (closer && closer->score > fit.score) fit.box = smaller;
+      const auto closer =
+          best_around(model, picture, fit.box.scaled(detector_step), 1.32f / detector_step, hopeless_score);
+      if (closer && closer->score > fit.score) fit.box = closer->box;
     }
   }
   return fits;
