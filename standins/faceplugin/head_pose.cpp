@@ -1,6 +1,7 @@
 #include "head_pose.h"
 
-#include <optional>
+#include <algorithm>
+#include <array>
 #include <vector>
 
 #include <opencv2/core.hpp>
@@ -29,16 +30,26 @@ glm::quat towards(glm::vec3 ray) { return {glm::vec3(0, 0, 1), glm::normalize(ra
 /// are tied to the bone, while closing lids and rising cheeks pull the outer ones down.
 constexpr int posing_landmarks[] = {0, 1, 2, 14, 15, 16, 27, 28, 29, 30, 31, 33, 35, 39, 42};
 
-/// Points on the outline of the cheeks, which the predictor finds well across the outline but not along it: an open jaw
-/// or a wide smile slides them down. Only how far they lie across it counts.
-bool is_on_the_outline(int landmark) { return landmark == 1 || landmark == 2 || landmark == 14 || landmark == 15; }
+/// Points on the outline of the face, from the temples down the cheeks, which the predictor finds well across the
+/// outline but not along it: an open jaw or a wide smile slides them down. Only how far they lie across it counts.
+bool is_on_the_outline(int landmark) { return landmark <= 2 || (landmark >= 14 && landmark <= 16); }
 
-/// A head point, where it is seen on a picture one unit in front of the camera, and the one direction in which it is
-/// seen well there, if there is only one.
-struct Sighting {
+/// The temples, far behind the eyes, are what shows a nod best; but each is placed along the outline by the rest of
+/// the face. The two slide alike, so how high they lie together still tells the nod, while the difference of their
+/// heights, which would tell a tilt of the head, is mostly the predictor's guess.
+constexpr int temples[] = {0, 16};
+
+/// A head point, where it is seen on a picture one unit in front of the camera.
+struct Seen {
   glm::vec3 point;
-  glm::vec2 seen;
-  std::optional<glm::vec2> across;
+  glm::vec2 at;
+};
+
+/// One coordinate of the picture, along `direction`, that the pose must explain: of one point, or the mean of two.
+struct Sighting {
+  std::array<Seen, 2> points;
+  int count = 1;
+  glm::vec2 direction;
 };
 
 /// Turns and moves the head from `turn` and `shift` until it best explains the sightings, by Gauss and Newton.
@@ -47,27 +58,22 @@ void fit_pose(const std::vector<Sighting>& sightings, glm::quat& turn, glm::vec3
   for (int step = 0; step < most_steps; ++step) {
     cv::Matx<double, 6, 6> normal;
     cv::Vec<double, 6> right;
-    // Each row: how one seen coordinate changes with a small turn about x, y, z and a shift along them, and how far off
-    // it is.
-    const auto add = [&](const cv::Vec<double, 6>& row, double error) {
+    for (const Sighting& sighting : sightings) {
+      // How the seen coordinate changes with a small turn about x, y, z and a shift along them, and how far off it is.
+      cv::Vec<double, 6> row;
+      double error = 0;
+      for (int i = 0; i < sighting.count; ++i) {
+        const glm::vec3 turned = turn * sighting.points[i].point, at = turned + shift;
+        const glm::vec2 on_picture = glm::vec2(at) / at.z;
+        const glm::vec3 slope = glm::vec3(sighting.direction, -glm::dot(sighting.direction, on_picture)) / at.z;
+        const glm::vec3 by_turning = glm::cross(turned, slope);
+        row += cv::Vec<double, 6>(by_turning.x, by_turning.y, by_turning.z, slope.x, slope.y, slope.z);
+        error += glm::dot(sighting.direction, on_picture - sighting.points[i].at);
+      }
+      row *= 1.0 / sighting.count;
+      error /= sighting.count;
       normal += row * row.t();
       right -= row * error;
-    };
-    for (const Sighting& sighting : sightings) {
-      const glm::vec3 turned = turn * sighting.point, at = turned + shift;
-      const glm::vec2 error = glm::vec2(at) / at.z - sighting.seen;
-      const auto row = [&](glm::vec2 direction) {
-        // The picture coordinate along `direction` changes with the point as `slope` does.
-        const glm::vec3 slope = glm::vec3(direction, -glm::dot(direction, glm::vec2(at) / at.z)) / at.z;
-        const glm::vec3 by_turning = glm::cross(turned, slope);
-        return cv::Vec<double, 6>(by_turning.x, by_turning.y, by_turning.z, slope.x, slope.y, slope.z);
-      };
-      if (sighting.across) {
-        add(row(*sighting.across), glm::dot(*sighting.across, error));
-      } else {
-        add(row({1, 0}), error.x);
-        add(row({0, 1}), error.y);
-      }
     }
     cv::Vec<double, 6> change;
     if (!cv::solve(normal, right, change, cv::DECOMP_CHOLESKY)) return;
@@ -103,16 +109,19 @@ HeadPose HeadShape::solve(const Landmarks& landmarks, const Box& box, const Lens
 
   const auto seen = [&](int index) {
     const glm::vec3 ray = glm::conjugate(aim) * ray_through(landmarks[index], lens);
-    return glm::vec2(ray) / ray.z;
+    return Seen{points_[index], glm::vec2(ray) / ray.z};
   };
   std::vector<Sighting> sightings;
   for (int index : posing_landmarks) {
-    Sighting& sighting = sightings.emplace_back(points_[index], seen(index));
     if (is_on_the_outline(index)) {
-      const glm::vec2 along = seen(index + 1) - seen(index - 1);
-      sighting.across = glm::normalize(glm::vec2(-along.y, along.x));
+      const glm::vec2 along = seen(std::min(index + 1, 16)).at - seen(std::max(index - 1, 0)).at;
+      sightings.push_back({{seen(index)}, 1, glm::normalize(glm::vec2(-along.y, along.x))});
+    } else {
+      sightings.push_back({{seen(index)}, 1, {1, 0}});
+      sightings.push_back({{seen(index)}, 1, {0, 1}});
     }
   }
+  sightings.push_back({{seen(temples[0]), seen(temples[1])}, 2, {0, 1}});
   glm::quat turn(1, 0, 0, 0);
   glm::vec3 shift(0, 0, lens.focal_length * box_size_ / box.size());
   fit_pose(sightings, turn, shift);
