@@ -27,8 +27,9 @@ glm::vec3 ray_through(Point pixel, const Lens& lens) {
 glm::quat towards(glm::vec3 ray) { return {glm::vec3(0, 0, 1), glm::normalize(ray)}; }
 
 /// What the pose is solved from: the landmarks that the face's expressions move least. The inner corners of the eyes
-/// are tied to the bone, while closing lids and rising cheeks pull the outer ones down.
-constexpr int posing_landmarks[] = {0, 1, 2, 14, 15, 16, 27, 28, 29, 30, 31, 33, 35, 39, 42};
+/// are tied to the bone, while closing lids and rising cheeks pull the outer ones down; the bridge and the tip of the
+/// nose stay, while the upper lip lifts its base and wings as it smiles, sneers or speaks.
+constexpr int posing_landmarks[] = {0, 1, 2, 14, 15, 16, 27, 28, 29, 30, 39, 42};
 
 /// Points on the outline of the face, from the temples down the cheeks, which the predictor finds well across the
 /// outline but not along it: an open jaw or a wide smile slides them down. Only how far they lie across it counts.
