@@ -95,6 +95,11 @@ std::vector<Fit> fit_faces(FaceModel& model, const Picture& picture, std::span<c
   for (const Box& guess : guesses) portraits.emplace_back(picture, guess).add_to(pieces, careful);
   const std::vector<Landmarks> seen = model.predict(pieces, Portrait::margin);
 
+  // The detector's opinion of the face in `box`, or near it.
+  const auto score_of = [&](const Box& box) {
+    const auto verdict = best_around(model, picture, box, 1.32f, hopeless_score);
+    return verdict ? verdict->score : hopeless_score;
+  };
   std::vector<Fit> fits;
   auto next = seen.begin();
   for (size_t face = 0; face < guesses.size(); ++face) {
@@ -123,13 +128,19 @@ std::vector<Fit> fit_faces(FaceModel& model, const Picture& picture, std::span<c
     }
     // A fit that has spread into the background, as the far side of a turned head does, makes the next frame's piece
     // too large, in which the predictor spreads further still. The detector sees a face's size in the face alone, so
-    // where it doubts this one, it is asked whether the face is a size smaller. If it is, the piece is cut where the
-    // detector puts that smaller face, as the predictor learnt faces in the detector's boxes: the spread fit's centre
-    // lies off towards the background too.
+    // where it doubts this one, it is asked whether the face is a size smaller. If it is, the face is fitted again in
+    // the detector's box, as the predictor learnt faces in such boxes, and the fit that the detector believes more is
+    // kept. The next piece is cut there too: the spread fit's centre lies off towards the background.
     if (careful && fit.score < clear_score) {
       const auto closer =
           best_around(model, picture, fit.box.scaled(detector_step), 1.32f / detector_step, hopeless_score);
-      if (closer && closer->score > fit.score) fit.box = closer->box;
+      if (closer && closer->score > fit.score) {
+        Fit again{.landmarks = Portrait(picture, closer->box).predict(model)};
+        again.box = box_around(again.landmarks, model.mean_shape());
+        again.score = score_of(again.box);
+        if (again.score > fit.score) fit = again;
+        fit.box = closer->box;
+      }
     }
   }
   return fits;
