@@ -37,7 +37,8 @@ constexpr std::array<Usual, 7> usual_mouth{{
     {0, 3},     // slant: of the left corner above the right
     {0, 2.5},   // sideways: towards the face's left
 }};
-constexpr Usual usual_chin{68, 6};  // Below the nostrils.
+constexpr Usual usual_chin{68, 6};          // Below the nostrils.
+constexpr Usual usual_across{35.5f, 3.4f};  // The mean width of the mouth's rows of points: three fifths of the width.
 
 }  // namespace
 
@@ -61,6 +62,7 @@ void ExpressionReader::learn_shut_gap(float measured) {
 ExpressionReader::ExpressionReader()
     : mouth_(usual_mouth),
       chin_({usual_chin}),
+      across_({usual_across}),
       shut_gap_(usual_mouth[gap].value),
       eyes_({{{9, 2}, {9, 2}}}),
       brows_({{{25, 5}, {25, 5}, {21, 5}}}),
@@ -85,6 +87,12 @@ void ExpressionReader::read_mouth(const Landmarks& front, bool adapt, Expression
   mouth[slant] = height(front, {54}, {48});
   mouth[sideways] = mean(front, {48, 51, 54, 57, 62, 66}).real();
   for (size_t i = 0; i < mouth.size(); ++i) mouth[i] = steady_mouth_[i].update(mouth[i], 1);
+  // Each point of the mouth jitters by up to a millimetre on a still face, the corners most, so the mean width of the
+  // mouth's six rows of points, of both lips outer and inner, is steadier than that of the corners alone. Its points
+  // jitter partly together, so it still moves by up to a millimetre and a half without a change of expression.
+  const Point rows = front[54] - front[48] + front[53] - front[49] + front[55] - front[59] + front[64] - front[60] +
+                     front[63] - front[61] + front[65] - front[67];
+  const float across = steady_across_.update(rows.real() / 6, 1.5f);
   float chin = steady_chin_.update(height(front, {31, 33, 35}, {8}), 1);
   if (adapt) {
     // A face at rest keeps its mouth shut. One that talks shuts it only now and then, so the rest is learnt from the
@@ -93,9 +101,11 @@ void ExpressionReader::read_mouth(const Landmarks& front, bool adapt, Expression
     const float shut = ramp(mouth[gap] - shut_gap_, 2, 1);
     mouth_.learn(mouth, shut);
     chin_.learn({chin}, shut);
+    across_.learn({across}, shut);
   }
   for (size_t i = 0; i < mouth.size(); ++i) mouth[i] -= i == gap ? shut_gap_ : mouth_.rest()[i];
   chin -= chin_.rest()[0];
+  const float narrower = across_.rest()[0] - across;
 
   auto& out = expression.coefficients;
   // A smile widens the mouth and lifts its corners; a pout or an open jaw does only one of the two.
@@ -122,7 +132,12 @@ void ExpressionReader::read_mouth(const Landmarks& front, bool adapt, Expression
   out[TRK_jaw_open] = open;
   out[TRK_upper_lip_up] = out[TRK_lower_lip_down] = smile * ramp(mouth[gap], 2, 10) / 2;
 
-  const float pout = ramp(1.2f * mouth[lips] - mouth[width], 3, 12) * ramp(-mouth[width], 0, 3);
+  // Lips that pout push forward and draw in across the mouth's whole width, every row of it, whereas a smile moves
+  // mostly the corners. The predictor, unsure of pouting lips, draws them thicker in one frame and parted by as much
+  // in the next, so the lips' outer height counts, with the parting up to the few millimetres that a pout may part
+  // them; beyond that it is the jaw.
+  const float pushed = mouth[lips] + std::clamp(mouth[gap], 0.0f, 3.0f);
+  const float pout = ramp(1.2f * pushed + narrower, 3, 12) * ramp(narrower, 0, 3);
   out[TRK_pucker] = pout * (1 - ramp(open, 0.25f, 0.6f));
   out[TRK_funnel] = (pout - out[TRK_pucker]) / 2;
 

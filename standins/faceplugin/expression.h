@@ -33,6 +33,7 @@ class ExpressionReader {
 
   std::array<Steady<float>, 7> steady_mouth_;
   Steady<float> steady_chin_;
+  Steady<float> steady_across_;
   Steady<glm::vec2> steady_eyes_;
   Steady<glm::vec2> steady_lids_;  // Quicker, for blinks.
   Steady<glm::vec3> steady_brows_;
@@ -43,8 +44,9 @@ class ExpressionReader {
   std::array<std::optional<float>, 2> shut_darkness_;  // Of each eye while shut, once it has been.
 
   Neutral<7> mouth_;
-  Neutral<1> chin_;  ///< Below the nostrils. Learnt alone, so that a long or short face does not slow the mouth's.
-  float shut_gap_;   ///< Between the inner lips of this person's shut mouth: the usual one at first.
+  Neutral<1> chin_;    ///< Below the nostrils. Learnt alone, so that a long or short face does not slow the mouth's.
+  Neutral<1> across_;  ///< The mean width of the mouth's rows. Learnt alone: it moves with the width.
+  float shut_gap_;     ///< Between the inner lips of this person's shut mouth: the usual one at first.
   float shut_frames_ = 0;
   Neutral<2> eyes_;
   Neutral<3> brows_;
