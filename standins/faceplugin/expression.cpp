@@ -137,7 +137,8 @@ void ExpressionReader::read_mouth(const Landmarks& front, bool adapt, Expression
   // in the next, so the lips' outer height counts, with the parting up to the few millimetres that a pout may part
   // them; beyond that it is the jaw.
   const float pushed = mouth[lips] + std::clamp(mouth[gap], 0.0f, 3.0f);
-  const float pout = ramp(1.2f * pushed + narrower, 3, 12) * ramp(narrower, 0, 3);
+  // Held still, it wavers by a tenth or more from frame to frame, so a third is as likely that as a change.
+  const float pout = steady_pout_.update(ramp(1.2f * pushed + narrower, 3, 12) * ramp(narrower, 0, 3), 0.3f);
   out[TRK_pucker] = pout * (1 - ramp(open, 0.25f, 0.6f));
   out[TRK_funnel] = (pout - out[TRK_pucker]) / 2;
 

@@ -34,6 +34,7 @@ class ExpressionReader {
   std::array<Steady<float>, 7> steady_mouth_;
   Steady<float> steady_chin_;
   Steady<float> steady_across_;
+  Steady<float> steady_pout_;
   Steady<glm::vec2> steady_eyes_;
   Steady<glm::vec2> steady_lids_;  // Quicker, for blinks.
   Steady<glm::vec3> steady_brows_;

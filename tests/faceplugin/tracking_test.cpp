@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <zandory/faceplugin.h>
 
+#include <numeric>
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
@@ -272,6 +273,24 @@ TEST_F(Tracker, ReadsTheExpressionsOfTwoPeople) {
     for (int frame = 0; frame < 30; ++frame) show(photograph({sitter}, 2));
     for (const int unit : pulled.shown) EXPECT_LT(info<56>("expression_with_tongue")[unit], 0.3f) << "after " << unit;
   }
+}
+
+TEST_F(Tracker, ReadsAHeldExpressionSteadilyThroughSensorNoise) {
+  // The noise moves the landmarks of a still face from frame to frame, by as much as a pout moves the mouth's.
+  const Sitter sitter{.eyes = {330, 680}, .width = 250, .person = Person::officer};
+  Sitter pouting = sitter;
+  pouting.pull = Pull::pucker;
+  show(photograph({sitter}, 2), 2 * half_a_second);
+  show(photograph({pouting}, 2), 3);
+  std::vector<float> readings;
+  for (int frame = 0; frame < 2 * half_a_second; ++frame) {
+    show(photograph({pouting}, 2));
+    readings.push_back(info<56>("expression_with_tongue")[TRK_pucker]);
+  }
+  const float mean = std::accumulate(readings.begin(), readings.end(), 0.0f) / static_cast<float>(readings.size());
+  EXPECT_GT(mean, 0.3f);
+  // Or the avatar's pout flickers on a still face.
+  EXPECT_GT(*std::ranges::min_element(readings), mean / 3) << testing::PrintToString(readings);
 }
 
 TEST_F(Tracker, ReadsAMouthThatTalksAsOpenThoughItIsSeldomShut) {
