@@ -139,7 +139,8 @@ void ExpressionReader::read_mouth(const Landmarks& front, bool adapt, Expression
   const float pushed = mouth[lips] + std::clamp(mouth[gap], 0.0f, 3.0f);
   // Held still, it wavers by a tenth or more from frame to frame, so a third is as likely that as a change.
   const float pout = steady_pout_.update(ramp(1.2f * pushed + narrower, 3, 12) * ramp(narrower, 0, 3), 0.3f);
-  out[TRK_pucker] = pout * (1 - ramp(open, 0.25f, 0.6f));
+  // Pouting lips parted as far as they may read as a jaw open by up to about 0.4.
+  out[TRK_pucker] = pout * (1 - ramp(open, 0.4f, 0.7f));
   out[TRK_funnel] = (pout - out[TRK_pucker]) / 2;
 
   out[TRK_frown_l] = out[TRK_frown_r] = ramp(-mouth[curve], 1.8f, 5.5f) * (1 - pout) * (1 - open);

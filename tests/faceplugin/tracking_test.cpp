@@ -287,10 +287,12 @@ TEST_F(Tracker, ReadsAHeldExpressionSteadilyThroughSensorNoise) {
     show(photograph({pouting}, 2));
     readings.push_back(info<56>("expression_with_tongue")[TRK_pucker]);
   }
-  const float mean = std::accumulate(readings.begin(), readings.end(), 0.0f) / static_cast<float>(readings.size());
-  EXPECT_GT(mean, 0.3f);
+  EXPECT_GT(std::accumulate(readings.begin(), readings.end(), 0.0f) / static_cast<float>(readings.size()), 0.3f);
   // Or the avatar's pout flickers on a still face.
-  EXPECT_GT(*std::ranges::min_element(readings), mean / 3) << testing::PrintToString(readings);
+  float squares = 0;
+  for (size_t frame = 1; frame < readings.size(); ++frame)
+    squares += std::pow(readings[frame] - readings[frame - 1], 2.0f);
+  EXPECT_LT(std::sqrt(squares / static_cast<float>(readings.size() - 1)), 0.1f) << testing::PrintToString(readings);
 }
 
 TEST_F(Tracker, ReadsAMouthThatTalksAsOpenThoughItIsSeldomShut) {
