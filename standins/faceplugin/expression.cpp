@@ -194,7 +194,10 @@ void ExpressionReader::read_eyes(const Landmarks& front, const Irises& irises, b
       open_from = std::lerp(open_from, std::lerp(0.7f, 0.45f, shows), trust);
       shut_at = std::lerp(shut_at, std::lerp(0.5f, 0.3f, shows), trust);
     }
-    shut[side] = ramp(lids[side], open_from - 0.12f * smile, shut_at - 0.04f * smile);
+    // A smile's cheeks push the lower lids up, which narrows the eye but leaves its iris showing: an eye whose iris
+    // is gone is shut, smile or not.
+    const float cheeks = smile * (1 - gone);
+    shut[side] = ramp(lids[side], open_from - 0.12f * cheeks, shut_at - 0.04f * cheeks);
   }
   // The predictor draws both eyes alike, so a wink narrows the landmarks of both. The open eye's iris still shows.
   const std::array<float, 2> opened{wink_opens(iris[0], iris[1]), wink_opens(iris[1], iris[0])};
