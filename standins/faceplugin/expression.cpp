@@ -116,30 +116,36 @@ void ExpressionReader::read_mouth(const Landmarks& front, bool adapt, Expression
   out[TRK_cheek_up_l] = out[TRK_smile_l] / 2;
   out[TRK_cheek_up_r] = out[TRK_smile_r] / 2;
 
-  // The predictor often draws the inner lips of an open mouth closer together than they are, while the outer lips
-  // move apart as far as the jaw drops: the lips seem to thicken. A pout thickens them too, but parts the inner lips
-  // by a millimetre or two at most, so the thickening counts as they part further. Lips rounded for an "o" or an "oo"
-  // thicken as they push forward, however far they part: their corners draw in and sink to the middle of the opening,
-  // whereas a dropping jaw carries the middle of the lower lip down below the corners. A jaw that drops under rounded
-  // lips, as in a sung "oh", takes the chin down with it, by more than the few millimetres that the chin's outline
-  // wavers. Smiling lips part over the teeth while the jaw stays shut, and stretch thinner as they do. The jaw opens
-  // fastest at first, as a speaking mouth does.
-  const float rounded = ramp(-mouth[width], 4, 10) * ramp(-mouth[curve], -0.5f, 1.5f) * ramp(chin, 8, 3);
-  const float thicker = std::max(mouth[lips], 0.0f) * ramp(mouth[gap], 1, 4) * (1 - rounded);
-  const float stretched = std::min(mouth[lips], 0.0f) * smile;
-  const float parted = mouth[gap] + thicker + stretched - 5 * smile;
-  const float open = 1 - std::exp(-std::max(parted - 1, 0.0f) / 7);
-  out[TRK_jaw_open] = open;
-  out[TRK_upper_lip_up] = out[TRK_lower_lip_down] = smile * ramp(mouth[gap], 2, 10) / 2;
-
   // Lips that pout push forward and draw in across the mouth's whole width, every row of it, whereas a smile moves
   // mostly the corners. The predictor, unsure of pouting lips, draws them thicker in one frame and parted by as much
   // in the next, so the lips' outer height counts, with the parting up to the few millimetres that a pout may part
   // them; beyond that it is the jaw.
-  const float pushed = mouth[lips] + std::clamp(mouth[gap], 0.0f, 3.0f);
+  constexpr float pout_parts = 3;  // Millimetres.
+  const float pushed = mouth[lips] + std::clamp(mouth[gap], 0.0f, pout_parts);
   // Held still, it wavers by a tenth or more from frame to frame, so a third is as likely that as a change.
   const float pout = steady_pout_.update(ramp(1.2f * pushed + narrower, 3, 12) * ramp(narrower, 0, 3), 0.3f);
-  // Pouting lips parted as far as they may read as a jaw open by up to about 0.4.
+
+  // The predictor often draws the inner lips of an open mouth closer together than they are, while the outer lips
+  // move apart as far as the jaw drops: the lips seem to thicken, and the thickening counts as the inner lips part.
+  // Lips rounded for an "o" or an "oo" thicken as they push forward, however far they part: their corners draw in and
+  // sink to the middle of the opening, whereas a dropping jaw carries the middle of the lower lip down below the
+  // corners. A jaw that drops under rounded lips, as in a sung "oh", takes the chin down with it, by more than the few
+  // millimetres that the chin's outline wavers. Pouting lips thicken and part by a few millimetres too, but leave the
+  // chin where it is, give or take the millimetre or two by which the predictor draws it lower under a lower lip that
+  // pushes out: while the chin stays, that parting and thickening are the pout's, not the jaw's. Smiling lips part
+  // over the teeth while the jaw stays shut, and stretch thinner as they do. The jaw opens fastest at first, as a
+  // speaking mouth does.
+  const float rounded = ramp(-mouth[width], 4, 10) * ramp(-mouth[curve], -0.5f, 1.5f) * ramp(chin, 8, 3);
+  const float pouting = ramp(pout, 0.2f, 0.6f) * ramp(chin, 4, 1);
+  const float thicker = std::max(mouth[lips], 0.0f) * ramp(mouth[gap], 1, 4) * (1 - rounded) * (1 - pouting);
+  const float stretched = std::min(mouth[lips], 0.0f) * smile;
+  const float parted =
+      mouth[gap] - pouting * std::clamp(mouth[gap], 0.0f, pout_parts) + thicker + stretched - 5 * smile;
+  const float open = 1 - std::exp(-std::max(parted - 1, 0.0f) / 7);
+  out[TRK_jaw_open] = open;
+  out[TRK_upper_lip_up] = out[TRK_lower_lip_down] = smile * ramp(mouth[gap], 2, 10) / 2;
+
+  // As a jaw opens under pouting lips, the pucker gives way to a funnel.
   out[TRK_pucker] = pout * (1 - ramp(open, 0.4f, 0.7f));
   out[TRK_funnel] = (pout - out[TRK_pucker]) / 2;
 
@@ -194,7 +200,10 @@ void ExpressionReader::read_eyes(const Landmarks& front, const Irises& irises, b
       open_from = std::lerp(open_from, std::lerp(0.7f, 0.45f, shows), trust);
       shut_at = std::lerp(shut_at, std::lerp(0.5f, 0.3f, shows), trust);
     }
-    shut[side] = ramp(lids[side], open_from - 0.12f * smile, shut_at - 0.04f * smile);
+    // A smile's cheeks push the lower lids up, which narrows the eye but leaves its iris showing: an eye whose iris
+    // is gone is shut, smile or not.
+    const float cheeks = smile * (1 - gone);
+    shut[side] = ramp(lids[side], open_from - 0.12f * cheeks, shut_at - 0.04f * cheeks);
   }
   // The predictor draws both eyes alike, so a wink narrows the landmarks of both. The open eye's iris still shows.
   const std::array<float, 2> opened{wink_opens(iris[0], iris[1]), wink_opens(iris[1], iris[0])};
