@@ -56,6 +56,7 @@ void filter_pass(const std::array<const float*, taps>& inputs, const float* filt
 
 HogDetector::HogDetector(const dlib::frontal_face_detector& trained, std::initializer_list<unsigned long> filters)
     : overlaps_(trained.get_overlap_tester()) {
+  prepare_features();
   const Scanner& scanner = trained.get_scanner();
   cell_size_ = static_cast<int>(scanner.get_cell_size());
   padding_ = static_cast<long>(scanner.get_padding());

@@ -248,6 +248,8 @@ void make_features(const Histograms& histograms, const std::vector<float>& energ
 
 }  // namespace
 
+void prepare_features() { gradient_directions(); }
+
 void extract_features(const unsigned char* pixels, long stride, long rows, long columns, FeatureRoom& room,
                       dlib::array<dlib::array2d<float>>& hog, int cell_size, int row_padding, int column_padding) {
   // The sizes as dlib reckons them.

@@ -20,6 +20,9 @@ struct FeatureRoom {
 void extract_features(const unsigned char* pixels, long stride, long rows, long columns, FeatureRoom& room,
                       dlib::array<dlib::array2d<float>>& hog, int cell_size, int row_padding, int column_padding);
 
+/// Makes the table that `extract_features` looks in, which takes some milliseconds, so that no frame waits for it.
+void prepare_features();
+
 /// dlib's feature extractor for its detector, with its work done by `extract_features`. A copy has room of its own;
 /// one extractor works for one thread at a time.
 class Features : public dlib::default_fhog_feature_extractor {
