@@ -15,7 +15,7 @@ struct FeatureRoom {
 };
 
 /// Fills `hog` with the histograms of oriented gradients of a grey picture of `rows` by `columns` bytes, each row
-/// `stride` bytes after the one before: the same to the bit as dlib's `extract_fhog_features`, in under half its
+/// `stride` bytes after the one before: the same to the bit as dlib's `extract_fhog_features`, in a third of its
 /// time. The search for faces spends much of its own time here.
 void extract_features(const unsigned char* pixels, long stride, long rows, long columns, FeatureRoom& room,
                       dlib::array<dlib::array2d<float>>& hog, int cell_size, int row_padding, int column_padding);

@@ -49,7 +49,6 @@ class Samples {
   const int* first() const { return first_.data(); }
   const int16_t* weights() const { return weights_.data(); }  // Of the first and the second in turn.
   int first(int i) const { return first_[static_cast<size_t>(i)]; }
-  int16_t weight_of_first(int i) const { return weights_[2 * static_cast<size_t>(i)]; }
   int lowest() const { return lowest_; }
   int highest() const { return highest_; }
 
@@ -112,7 +111,7 @@ cv::Mat warp(const cv::Mat& picture, const cv::Matx23f& to_picture, cv::Size siz
   const auto along_row = [&](int axis) {
     return [&, axis](int x) {
       return (rounded(m(axis, 2) * place_scale) + place_rounding + rounded(m(axis, 0) * x * place_scale)) >>
-             (10 - weight_bits);
+             (place_bits - weight_bits);
     };
   };
   const auto down_column = [&](int axis) {
