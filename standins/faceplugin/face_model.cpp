@@ -1,6 +1,5 @@
 #include "face_model.h"
 
-#include <dlib/image_processing/frontal_face_detector.h>
 #include <dlib/image_processing/shape_predictor.h>
 #include <dlib/opencv/cv_image.h>
 
@@ -12,25 +11,16 @@
 #include <numbers>
 #include <optional>
 
+#include "hog_detector.h"
+
 namespace FacePlugin {
 namespace {
 
-using Detector = dlib::frontal_face_detector;
 using Grey = dlib::cv_image<unsigned char>;
 
 // The five filters of dlib's detector, and the angle at which the last two were trained.
 enum Filter { front, left, right, leaning_left, leaning_right };
 constexpr float lean = 27 * std::numbers::pi_v<float> / 180;
-
-/// A detector that uses only `filters` and looks at one scale: the tracker chooses the scales.
-Detector narrowed(const Detector& whole, std::initializer_list<Filter> filters) {
-  Detector::image_scanner_type scanner;
-  scanner.copy_configuration(whole.get_scanner());
-  scanner.set_max_pyramid_levels(1);
-  std::vector<Detector::feature_vector_type> weights;
-  for (Filter filter : filters) weights.push_back(whole.get_w(filter));
-  return {scanner, whole.get_overlap_tester(), weights};
-}
 
 /// Memory in pages of 2 MB, where the system gives them. A tree's leaf lies anywhere in the 65 MB of leaves, and in
 /// pages of 4 KB nearly every leaf fetched would first wait for its page to be looked up, as the processor keeps only a
@@ -200,16 +190,17 @@ Point point_of(const Cascade::Shape& shape, int index) { return {shape(2L * inde
 
 }  // namespace
 
+/// The detectors use only some of the filters, and look at one scale: the tracker chooses the scales.
 struct FaceModel::Dlib {
+  Dlib(std::span<const char> bytes, const dlib::frontal_face_detector& whole)
+      : cascade(bytes), tilted(whole, {front, leaning_left, leaning_right}), turned(whole, {front, left, right}) {}
+
   Cascade cascade;
-  Detector tilted, turned;
+  HogDetector tilted, turned;
 };
 
-FaceModel::FaceModel(std::span<const char> bytes) : dlib_(std::make_unique<Dlib>(Cascade(bytes))) {
-  const Detector whole = dlib::get_frontal_face_detector();
-  dlib_->tilted = narrowed(whole, {front, leaning_left, leaning_right});
-  dlib_->turned = narrowed(whole, {front, left, right});
-
+FaceModel::FaceModel(std::span<const char> bytes)
+    : dlib_(std::make_unique<Dlib>(bytes, dlib::get_frontal_face_detector())) {
   const auto centred = [&](int index) { return point_of(dlib_->cascade.initial_shape, index) - Point(0.5f, 0.5f); };
   for (int i = 0; i < landmark_count; ++i) {
     mean_shape_[i] = (centred(i) - std::conj(centred(opposite_landmark[i]))) / 2.0f;
@@ -221,8 +212,8 @@ FaceModel& FaceModel::operator=(FaceModel&&) noexcept = default;
 FaceModel::~FaceModel() = default;
 
 std::vector<Detection> FaceModel::detect(const cv::Mat& piece, Views views, float threshold) {
-  std::vector<dlib::rect_detection> hits;
-  (views == Views::tilted ? dlib_->tilted : dlib_->turned)(Grey(piece), hits, threshold);
+  const std::vector<dlib::rect_detection> hits =
+      (views == Views::tilted ? dlib_->tilted : dlib_->turned)(Grey(piece), threshold);
 
   constexpr std::array<float, 3> tilts{0, -lean, lean};
   std::vector<Detection> detections;

@@ -2,6 +2,8 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include "warp.h"
+
 namespace FacePlugin {
 
 void Picture::assign(const cv::Mat& bottom_up, bool is_bgra) {
@@ -22,9 +24,7 @@ cv::Mat Picture::cut(Point centre, Point step, cv::Size size) const {
     step /= 2;
   }
   const cv::Matx23f to_level(step.real(), -step.imag(), origin.real(), step.imag(), step.real(), origin.imag());
-  cv::Mat piece;
-  cv::warpAffine(levels_[level], piece, to_level, size, cv::INTER_LINEAR | cv::WARP_INVERSE_MAP, cv::BORDER_REPLICATE);
-  return piece;
+  return warp(levels_[level], to_level, size);
 }
 
 }  // namespace FacePlugin
