@@ -1,3 +1,4 @@
+// The arithmetic is dlib's, step for step, so that the values are dlib's to the bit; dlib's licence is in LICENSE.dlib.
 #include "hog_features.h"
 
 #include <array>
