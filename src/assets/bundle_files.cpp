@@ -50,6 +50,15 @@ bool IsWholeBundle(const std::string& path) {
   return std::string_view(header.data(), 4) == "glTF" && word(4) == 2 && word(8) == fs::file_size(path, ignored);
 }
 
+std::vector<std::string> suit_files(const std::string& suit) {
+  return {suit + "_tops", suit + "_bottoms", suit + "_shoes"};
+}
+
+bool IsWholeSuit(const std::string& folder, const std::string& suit) {
+  return std::ranges::all_of(suit_files(suit),
+                             [&](const std::string& file) { return IsWholeBundle(folder + "/" + file); });
+}
+
 void DelBadFile(const std::string& name) { delete_in(temp_folder(), name); }
 
 void DelAssetBundleWithSaveName(const std::string& saveBundleName) { delete_in(GetBodyABSaveFolder(), saveBundleName); }

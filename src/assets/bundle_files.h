@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 // The files of the bundle folder. A name that would lead out of it is ignored.
 namespace Zandory::Help {
@@ -15,6 +16,12 @@ void CopyFileToPath(const std::string& oldPath, const std::string& newPath);
 /// Whether the file starts as a bundle and is as long as it says: a quick sign that an item stored before downloads
 /// were checked is not half a file, nor something else.
 bool IsWholeBundle(const std::string& path);
+
+/// The files that a suit's archive holds, one for each garment: "b_a022_tops" and so on for the suit "b_a022".
+std::vector<std::string> suit_files(const std::string& suit);
+
+/// Whether the folder holds every garment of the suit, each `IsWholeBundle`. A folder that lacks any is no suit.
+bool IsWholeSuit(const std::string& folder, const std::string& suit);
 
 /// Deletes a file of the temp folder.
 void DelBadFile(const std::string& name);

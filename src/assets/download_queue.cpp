@@ -74,7 +74,8 @@ struct Queue {
     AssetBundlehttpRequestsList.pop_front();
     mListForLiveRequestNow.push_back(awaited);
     log_info("--- Start Now : === {}", awaited->order.url);
-    send({.url = awaited->order.url, .streamed = true}, std::bind_front(&Queue::receive, this, awaited));
+    send({.url = awaited->order.url, .streamed = true, .largest_body = awaited->largest_body()},
+         std::bind_front(&Queue::receive, this, awaited));
   }
 
   void receive(const Download& download, const HttpResponse& response) {

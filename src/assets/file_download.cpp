@@ -14,7 +14,15 @@ namespace {
 constexpr std::size_t fragment_size = 4096;
 constexpr std::size_t longest_message = 64 << 10;
 /// A bundle is read whole to be opened, so it may be no larger than a suit once unpacked.
-constexpr std::uintmax_t largest_bundle = largest_unpacked_archive;
+constexpr std::int64_t largest_bundle = largest_unpacked_archive;
+/// An archive's own headers and names, for at most as many files as unpacking takes, fit in this beside its files.
+constexpr std::int64_t archive_overhead = 8 << 20;
+
+/// Throws unless the bytes are a bundle that holds the asset that the loaders will ask it for.
+void check_bundle(ByteView bytes, const std::string& file_name, const std::string& asset) {
+  const std::shared_ptr<Bundle> bundle = Bundle::parse(bytes, file_name);
+  if (!bundle->load<Asset>(asset)) throw std::runtime_error(fmt::format("it holds no \"{}\"", asset));
+}
 
 }  // namespace
 
@@ -75,6 +83,22 @@ ResultMap FileDownload::result(const std::string& outcome, bool named) const {
   return map;
 }
 
+std::int64_t FileDownload::largest_body() const {
+  return order.saveName.ends_with(".zip") ? largest_bundle + archive_overhead : largest_bundle;
+}
+
+std::string FileDownload::item_name() const {
+  const JsonValue& entry = order.requestPar;
+  if (entry.is_array() && entry.size() == 2) return Help::GetCurrentAssetBunldeName(text_form(entry[1]));
+  // A save name is the item's name, "_" and a hash of the URL and the name. One of another form is the name.
+  const std::string stem = std::filesystem::path(order.saveName).stem();
+  const std::size_t mark = stem.rfind('_');
+  if (mark != std::string::npos && Help::GetItemResSaveNameWith(order.url, stem.substr(0, mark)) == stem) {
+    return stem.substr(0, mark);
+  }
+  return stem;
+}
+
 bool FileDownload::is_suit_archive() const {
   const JsonValue& entry = order.requestPar;
   return entry.is_array() && entry.size() == 2 && contains(text_form(entry[0]), "suit") &&
@@ -83,13 +107,13 @@ bool FileDownload::is_suit_archive() const {
 
 bool FileDownload::put_in_place() {
   if (!partial_ || write_failed_) return false;  // No bundle is empty.
-  if (is_suit_archive()) {
-    const std::string folder = Help::GetSaveBundleName(text_form(order.requestPar[1]));
-    return !folder.empty() && Help::Unzip(partial_path_, order.savePath + folder) == 1;
-  }
   try {
     partial_->sync();
     check_whole();
+    if (is_suit_archive()) {
+      const std::string folder = Help::GetSaveBundleName(text_form(order.requestPar[1]));
+      return !folder.empty() && Help::Unzip(partial_path_, order.savePath + folder) == 1;
+    }
     Help::CopyFileToPath(partial_path_, order.savePath + order.saveName);
     return true;
   } catch (const std::exception& error) {
@@ -100,9 +124,24 @@ bool FileDownload::put_in_place() {
 
 void FileDownload::check_whole() const {
   // What the server called a success may still be a page of its own, or half a file that ended with the connection.
-  if (order.saveName.ends_with(".zip")) return check_archive(partial_path_);
-  if (std::filesystem::file_size(partial_path_) > largest_bundle) throw std::runtime_error("it is too large");
-  Bundle::parse(read_file(partial_path_), std::filesystem::path(order.saveName).stem());
+  // Nor does a sound bundle under the item's name make it the item: the server may have sent another.
+  const std::string item = item_name();
+  if (order.saveName.ends_with(".zip")) {
+    check_archive(partial_path_);
+    // A suit is worn whole, so it lacks none of its garments.
+    for (const std::string& garment : Help::suit_files(item)) {
+      try {
+        check_bundle(read_archived_file(partial_path_, garment), garment, garment);
+      } catch (const std::exception& error) {
+        throw std::runtime_error(fmt::format("the suit's {}: {}", garment, error.what()));
+      }
+    }
+    return;
+  }
+  if (std::cmp_greater(std::filesystem::file_size(partial_path_), largest_bundle)) {
+    throw std::runtime_error("it is too large");
+  }
+  check_bundle(read_file(partial_path_), std::filesystem::path(order.saveName).stem(), item);
 }
 
 }  // namespace Zandory::NetworkService

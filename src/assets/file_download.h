@@ -32,6 +32,9 @@ class FileDownload {
   /// The result for an outcome; `named` adds `Help::ASSETS_NAME`.
   ResultMap result(const std::string& outcome, bool named = false) const;
 
+  /// A body longer than this could not be used, so it is not read.
+  std::int64_t largest_body() const;
+
   const Order order;
 
  private:
@@ -39,6 +42,8 @@ class FileDownload {
   std::string progress_key() const { return length_key() + "DownloadProgress"; }
 
   float updateProgress(int fragment_length) const;
+  /// The name of what the download is meant to be, which the loaders will look for in it.
+  std::string item_name() const;
   bool is_suit_archive() const;
   bool put_in_place();
   /// Throws unless the partial file opens as what it is meant to be: an archive, or else a bundle.

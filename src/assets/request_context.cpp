@@ -26,7 +26,7 @@ std::string getRequestUrl(const std::string& requestUrl) {
   return requestUrl.starts_with("http") ? requestUrl : ZandoryInterface::BaseURL() + requestUrl;
 }
 
-void send(HttpRequest request, std::function<void(const HttpResponse&)> handler) {
+void send(HttpRequest request, std::function<void(HttpResponse&)> handler) {
   http().send(std::move(request), {global<Owner>(), std::move(handler)});
 }
 

@@ -21,7 +21,7 @@ struct RequestContext {
 };
 
 /// Sends a request that goes on for as long as the engine does, whatever becomes of whoever asked for it.
-void send(HttpRequest request, std::function<void(const HttpResponse&)> handler);
+void send(HttpRequest request, std::function<void(HttpResponse&)> handler);
 
 /// Logs why a request is done and not `ok`, and gives that text. `body` is that of a reply with an error status.
 std::string log_failure(const HttpResponse& response, std::string_view body = {});

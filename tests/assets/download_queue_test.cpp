@@ -45,7 +45,9 @@ struct Requester : Component {
 };
 
 const std::string bundle = bundle_of_size("item", 10'000);
-const Reply whole = ScriptedServer::reply(bundle);
+
+/// An item's whole bundle, of 10,000 bytes.
+Reply whole(const std::string& item) { return ScriptedServer::reply(bundle_of_size(item, 10'000)); }
 
 struct Downloads : EngineTest {
   auto ask(const std::string& url, const std::string& name) { return spawn<Requester>().ask(url, name); }
@@ -70,7 +72,7 @@ struct Downloads : EngineTest {
 TEST_F(Downloads, RunOneAtATimeAndEachReportsToItsOwnCaller) {
   std::chrono::milliseconds paused{};
   engine_clock().sleeper = [&](auto duration) { paused += duration; };
-  const auto first = ask(server.serve("first", whole.holding_back(1)), "first");
+  const auto first = ask(server.serve("first", whole("first").holding_back(1)), "first");
   const auto second = ask(server.serve("second", bundle_with("second")), "second");
   EXPECT_EQ(paused, 200ms);
 
@@ -85,16 +87,16 @@ TEST_F(Downloads, RunOneAtATimeAndEachReportsToItsOwnCaller) {
   EXPECT_THAT(results(second), ElementsAre("saveSucces"));
   EXPECT_THAT(first->results, ElementsAre("saveSucces"));
   EXPECT_THAT(first->progress, ElementsAre(0.4096f, 0.8192f, 0.9999f, 1));
-  EXPECT_EQ(read("bundles/first"), bundle);
+  EXPECT_EQ(read("bundles/first"), bundle_of_size("first", 10'000));
   EXPECT_EQ(read("bundles/second"), bundle_with("second"));
   EXPECT_THAT(listing("bundles/temp"), IsEmpty());
   EXPECT_FALSE(settings().has(length_key) || settings().has(length_key + "DownloadProgress"));
 }
 
 TEST_F(Downloads, AskingForOneInFlightJoinsItEvenAfterACancel) {
-  const std::string url = server.serve("hat", whole);
+  const std::string url = server.serve("hat", whole("hat"));
   const auto earlier = ask(url, "hat");
-  const auto dropped = ask(server.serve("scarf", whole), "scarf");
+  const auto dropped = ask(server.serve("scarf", whole("scarf")), "scarf");
   NetworkService::CancalRequest();
   EXPECT_THAT(results(ask(url, "hat")), ElementsAre("saveSucces"));
   EXPECT_THAT(earlier->results, IsEmpty());
@@ -103,7 +105,7 @@ TEST_F(Downloads, AskingForOneInFlightJoinsItEvenAfterACancel) {
 }
 
 TEST_F(Downloads, SomeAreRefusedAtOnce) {
-  EXPECT_THAT(ask(server.serve("hat", whole), "../hat")->results, ElementsAre("saveFail"));
+  EXPECT_THAT(ask(server.serve("hat", whole("hat")), "../hat")->results, ElementsAre("saveFail"));
   device().reachability = Reachability::none;
   EXPECT_THAT(ask(server.url("hat"), "hat")->results, ElementsAre("Network disconnected.Check your network"));
 }
@@ -119,13 +121,31 @@ TEST_F(Downloads, WhatAnEarlierRunLeftHalfDoneGoesAtTheStart) {
 /// What a download is for: an item's bundle, a suit that the queue unpacks, or a suit's archive kept for the editor.
 enum class Kind { bundle, suit, archive };
 
-const std::string suit = zip_of({{"b_a022_tops", bundle}, {"b_a022_bottoms", bundle}});
+std::string of_ten_kilobytes(const std::string& item) { return bundle_of_size(item, 10'000); }
 
-std::string good_body(Kind kind) { return kind == Kind::bundle ? bundle : suit; }
+/// A suit's archive whose garments are the given bundles, each made from its file's name.
+std::string suit_of(const std::vector<std::string>& garments,
+                    std::string (*made)(const std::string&) = of_ten_kilobytes) {
+  std::vector<ArchiveEntry> entries;
+  for (const std::string& garment : garments) entries.push_back({garment, made(garment)});
+  return zip_of(entries);
+}
+
+const std::vector<std::string> garments = {"item_tops", "item_bottoms", "item_shoes"};
+const std::string suit = suit_of(garments);
+
+std::string good_body(Kind kind, const std::string& item = "item") {
+  if (item == "item") return kind == Kind::bundle ? bundle : suit;
+  return kind == Kind::bundle ? bundle_of_size(item, 10'000)
+                              : suit_of({item + "_tops", item + "_bottoms", item + "_shoes"});
+}
+
+/// Random bytes, as a server or a disk may give for a file.
+std::string noise(const std::string& /*name*/) { return bundle_of_size("x", 10'000).substr(1000); }
 
 /// An archive whose one file unpacks to more than a suit may hold.
 const std::string& zip_bomb() {
-  static const std::string bytes = zip_of({{"b_a022_tops", std::string(largest_unpacked_archive + 1, '\0')}});
+  static const std::string bytes = zip_of({{"item_tops", std::string(largest_unpacked_archive + 1, '\0')}});
   return bytes;
 }
 
@@ -140,7 +160,10 @@ const std::string& crowded_zip() {
 
 /// A suit's archive with one more entry, which unpacking must refuse.
 Reply with_hostile(const ArchiveEntry& entry) {
-  return ScriptedServer::reply(zip_of({{"b_a022_tops", bundle}, entry}));
+  std::vector<ArchiveEntry> entries;
+  for (const std::string& garment : garments) entries.push_back({garment, bundle_with(garment)});
+  entries.push_back(entry);
+  return ScriptedServer::reply(zip_of(entries));
 }
 
 Reply headed(const std::string& head, const std::string& body = "") {
@@ -186,9 +209,8 @@ const Fault faults_to_survive[] = {
     {"WithoutLength", [](auto& good) { return ScriptedServer::without_length(good); }, "saveSucces", true},
     {"SeveralFrames",
      [](auto& good) {
-       const std::string large = bundle_of_size("item", 5 << 20);
-       return ScriptedServer::reply(good == bundle ? large
-                                                   : zip_of({{"b_a022_tops", large}, {"b_a022_bottoms", large}}));
+       const auto large = [](const std::string& name) { return bundle_of_size(name, 5 << 20); };
+       return ScriptedServer::reply(good == bundle ? large("item") : suit_of(garments, large));
      },
      "saveSucces", true},
     {"Gzip", [](auto& good) { return headed("200 OK\r\nContent-Encoding: gzip", gzip_of(good)); }, "saveFail"},
@@ -227,6 +249,23 @@ const Fault faults_to_survive[] = {
      },
      "saveFail"},
     {"ZipWithManyEntries", [](auto&) { return ScriptedServer::reply(crowded_zip()); }, "saveFail"},
+    {"SuitOfAReadme",
+     [](auto&) {
+       return ScriptedServer::reply(zip_of({{"readme.txt", "Wear it well."}}));
+     },
+     "saveFail"},
+    {"SuitOfGarbageMembers", [](auto&) { return ScriptedServer::reply(suit_of(garments, noise)); }, "saveFail"},
+    {"SuitWithTheTopAlone", [](auto&) { return ScriptedServer::reply(suit_of({"item_tops"})); }, "saveFail"},
+    {"WrongItem",
+     [](auto& good) {
+       const auto glasses = [](const std::string&) { return bundle_with("b_glasses_a001"); };
+       return ScriptedServer::reply(good == bundle ? glasses("") : suit_of(garments, glasses));
+     },
+     "saveFail"},
+    {"Trickle", [](auto& good) { return ScriptedServer::reply(good).trickling_after(100); },
+     "Processing the request Timed Out!"},
+    {"AnnouncedTooLarge", [](auto& good) { return headed("200 OK\r\nContent-Length: 1073741824", good); },
+     "Request Aborted!"},
     {"NetworkLost", [](auto& good) { return ScriptedServer::reply(good).cut(1).holding_back(1); }, nullptr, false,
      lose_network},
     {"CancelInFlight", [](auto& good) { return ScriptedServer::reply(good).holding_back(1); }, nullptr, true,
@@ -237,24 +276,31 @@ const Fault faults_to_survive[] = {
 
 struct DownloadFaults : Downloads, testing::WithParamInterface<std::tuple<Fault, Kind>> {
   Kind kind() const { return std::get<Kind>(GetParam()); }
-  const std::string item = kind() == Kind::bundle ? "item" : "item.zip";
+  std::string file_of(const std::string& item) const { return kind() == Kind::bundle ? item : item + ".zip"; }
+  std::string value_of(const std::string& url, const std::string& item) const { return url + "," + url + "," + item; }
 
-  std::shared_ptr<Requester::Heard> download(const std::string& url) {
-    const JsonValue entry =
-        kind() == Kind::suit ? JsonValue::array({"malesuit", url + "," + url + ",item"}) : JsonValue();
-    return spawn<Requester>().ask(url, item, entry);
+  std::shared_ptr<Requester::Heard> download(const std::string& url, const std::string& item = "item") {
+    const JsonValue entry = kind() == Kind::suit ? JsonValue::array({"malesuit", value_of(url, item)}) : JsonValue();
+    return spawn<Requester>().ask(url, file_of(item), entry);
   }
 
   /// What a whole download of that URL puts in place, and whether it opens as it should.
-  std::string in_place(const std::string& url) const {
-    if (kind() == Kind::suit) return "bundles/" + Help::GetSaveBundleName(url + "," + url + ",item");
-    return "bundles/" + item;
+  std::string in_place(const std::string& url, const std::string& item = "item") const {
+    if (kind() == Kind::suit) return "bundles/" + Help::GetSaveBundleName(value_of(url, item));
+    return "bundles/" + file_of(item);
   }
-  bool opens(const std::string& url) const {
-    if (kind() == Kind::bundle) return Bundle::open(path(in_place(url))) != nullptr;
-    const std::string folder = kind() == Kind::suit ? path(in_place(url)) : path("unpacked");
-    if (kind() == Kind::archive) unpack_archive(path(in_place(url)), folder);
-    return Bundle::open(folder + "/b_a022_tops") && Bundle::open(folder + "/b_a022_bottoms");
+  bool opens(const std::string& url, const std::string& item = "item") const {
+    if (kind() == Kind::bundle) {
+      const std::shared_ptr<Bundle> opened = Bundle::open(path(in_place(url, item)));
+      return opened && opened->load<Asset>(item);
+    }
+    const std::string folder = kind() == Kind::suit ? path(in_place(url, item)) : path("unpacked");
+    if (kind() == Kind::archive) unpack_archive(path(in_place(url, item)), folder);
+    return std::ranges::all_of(std::vector{item + "_tops", item + "_bottoms", item + "_shoes"},
+                               [&](const std::string& garment) {
+                                 const std::shared_ptr<Bundle> opened = Bundle::open(folder + "/" + garment);
+                                 return opened && opened->load<Asset>(garment);
+                               });
   }
 };
 
@@ -266,14 +312,30 @@ TEST_P(DownloadFaults, GiveTheRightResultAndNoBadFileAndTheNextDownloadWorks) {
     losses += state == 0;
     if (state == 0 && fault.meanwhile == lose_network) NetworkService::CancalRequest();
   });
-  if (name == "Stall") http().stall_timeout = 100ms;
+  if (name == "Stall") http().limits.stall_timeout = 100ms;
+  if (name == "Trickle") {
+    http().limits.low_speed_limit = 1000;
+    http().limits.low_speed_time = 300ms;
+  }
   Help::getTempDir();
   const std::set<std::string> before = tree();
 
   const std::string url =
       fault.reply ? server.serve("item", fault.reply(good_body(kind()))) : ScriptedServer::refusing_url();
   const auto heard = download(url);
-  if (fault.result) {
+  // One that waits behind a slow download starts once that has failed.
+  const std::string queued_url = server.serve("queued", good_body(kind(), "queued"));
+  const auto queued = name == "Trickle" ? download(queued_url, "queued") : nullptr;
+  if (queued) {
+    // The results of other avatars' downloads go to whoever asked last.
+    ASSERT_TRUE(until([&] { return std::ranges::count(queued->results, "saveSucces") > 0; }));
+    std::vector<std::string> all = heard->results;
+    all.insert(all.end(), queued->results.begin(), queued->results.end());
+    EXPECT_THAT(all, ElementsAre(fault.result, "saveSucces"));
+    EXPECT_TRUE(opens(queued_url, "queued"));
+    fs::remove_all(path(in_place(queued_url, "queued")));
+    fs::remove_all(path("unpacked"));
+  } else if (fault.result) {
     EXPECT_THAT(results(heard), ElementsAre(testing::StartsWith(fault.result)));
   } else {
     ASSERT_TRUE(until([&] { return !heard->progress.empty(); }));
@@ -300,12 +362,12 @@ TEST_P(DownloadFaults, GiveTheRightResultAndNoBadFileAndTheNextDownloadWorks) {
   EXPECT_THAT(listing("bundles/temp"), IsEmpty());
   EXPECT_FALSE(fs::exists("/tmp/zandory-escaped"));
   EXPECT_EQ(losses, name == "RefusedConnection" || name == "NotHttp" || name == "NetworkLost");
-  if (name == "NotFound" || name == "ServerError") {
+  if (name == "NotFound" || name == "ServerError" || name == "AnnouncedTooLarge") {
     EXPECT_THAT(heard->progress, IsEmpty());
   }
 
   device().reachability = Reachability::local;
-  http().stall_timeout = 10s;
+  http().limits = {};
   const std::string next = server.serve("next", good_body(kind()));
   EXPECT_THAT(results(download(next)), ElementsAre("saveSucces"));
   EXPECT_TRUE(opens(next));

@@ -27,9 +27,20 @@ std::optional<ScriptedServer::Request> read_request(int connection) {
   return std::nullopt;
 }
 
-void send_all(int connection, std::string_view bytes) {
+/// Whether the client took them all.
+bool send_all(int connection, std::string_view bytes) {
   for (ssize_t count = 0; !bytes.empty() && (count = send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL)) > 0;) {
     bytes.remove_prefix(count);
+  }
+  return bytes.empty();
+}
+
+/// A byte at a time, until the client hangs up or the server closes.
+void trickle(int connection, std::string_view bytes, std::chrono::milliseconds every,
+             const std::atomic<bool>& closing) {
+  for (std::size_t at = 0; at < bytes.size() && !closing; ++at) {
+    std::this_thread::sleep_for(every);  // The network's time: a client must not wait for it in real time.
+    if (!send_all(connection, bytes.substr(at, 1))) return;
   }
 }
 
@@ -61,6 +72,7 @@ ScriptedServer::ScriptedServer() : listener_(socket(AF_INET, SOCK_STREAM | SOCK_
 }
 
 ScriptedServer::~ScriptedServer() {
+  closing_ = true;
   shutdown(listener_, SHUT_RDWR);
   acceptor_.join();
   close(listener_);
@@ -110,12 +122,19 @@ void ScriptedServer::answer(Connection& connection) {
   if (const std::optional<Request> request = read_request(socket)) {
     std::unique_lock lock(mutex_);
     requests_.push_back(*request);
-    const auto found = replies_.find(request->path);
+    auto found = replies_.find(request->path);
+    if (found == replies_.end()) found = replies_.find(request->path.substr(0, request->path.find('?')));
     const std::shared_ptr<const Reply> script =
         found == replies_.end() ? std::make_shared<const Reply>(reply("nothing here", "404 Not Found")) : found->second;
     lock.unlock();
 
     const std::string_view bytes = script->bytes;
+    if (script->trickle_after) {
+      send_all(socket, bytes.substr(0, *script->trickle_after));
+      trickle(socket, bytes.substr(*script->trickle_after), script->trickle_every, closing_);
+      shutdown(socket, SHUT_WR);
+      return;
+    }
     send_all(socket, bytes.substr(0, script->hold_after.value_or(bytes.size())));
     if (script->hold_after) {
       lock.lock();

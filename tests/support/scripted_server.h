@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <list>
 #include <map>
@@ -22,9 +23,18 @@ class ScriptedServer {
     std::optional<std::size_t> hold_after;
     /// Once released, resets the connection in place of sending the rest.
     bool reset = false;
+    /// Sends one byte after another from there on, `trickle_every` apart, as long as the client listens.
+    std::optional<std::size_t> trickle_after = std::nullopt;
+    std::chrono::milliseconds trickle_every{20};
 
     /// This reply, going silent before its last `count` bytes.
     Reply holding_back(std::size_t count) const { return {bytes, bytes.size() - count}; }
+    /// This reply, sent a byte at a time after its first `count` bytes.
+    Reply trickling_after(std::size_t count) const {
+      Reply slow = *this;
+      slow.trickle_after = count;
+      return slow;
+    }
     /// This reply without its last `count` bytes.
     Reply cut(std::size_t count) const { return {bytes.substr(0, bytes.size() - count)}; }
     /// This reply, reset by the server before its last `count` bytes.
@@ -45,7 +55,8 @@ class ScriptedServer {
   ScriptedServer();
   ~ScriptedServer();
 
-  /// Answers `path`, which has no "/" in front, so from now on. Gives its URL. Other paths get a 404.
+  /// Answers `path`, which has no "/" in front, so from now on, whatever query follows it. Gives its URL. Other paths
+  /// get a 404.
   std::string serve(const std::string& path, Reply reply);
   std::string serve(const std::string& path, const std::string& body) { return serve(path, reply(body)); }
   std::string url(const std::string& path = "") const;
@@ -70,6 +81,7 @@ class ScriptedServer {
   mutable std::mutex mutex_;
   std::condition_variable released_changed_;
   bool released_ = false;
+  std::atomic<bool> closing_ = false;
   /// Shared, so that a large reply is not copied for each connection.
   std::map<std::string, std::shared_ptr<const Reply>> replies_;
   std::vector<Request> requests_;

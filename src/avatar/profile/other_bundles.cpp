@@ -26,7 +26,9 @@ std::vector<MissingBundle> missing_bundles(const TextMap& profile, const std::st
     const bool suit = key == "femalesuit" || key == "malesuit";
     std::string save_name = Help::GetSaveBundleName(value);
     if (!save_name.empty()) {
-      if (suit ? is_folder(folder + save_name) : Help::IsWholeBundle(folder + save_name)) continue;
+      const bool whole = suit ? Help::IsWholeSuit(folder + save_name, Help::GetCurrentAssetBunldeName(value))
+                              : Help::IsWholeBundle(folder + save_name);
+      if (whole) continue;
       if (suit) save_name += ".zip";
     }
     if (std::ranges::count(missing, save_name, &MissingBundle::save_name) > 0) continue;

@@ -26,6 +26,8 @@ std::string ItemWidget::item_path() const { return Help::GetBodyABSaveFolder() +
 
 bool DownLoadIconImage::is_present() const { return Help::IsWholeBundle(item_path()); }
 
+bool DownLoadSuit::is_present() const { return Help::IsWholeSuit(item_path(), assetBundleName); }
+
 void ItemWidget::StartDownImage() {
   const bool built_in = Help::is_built_in(assetBundleName);
   const std::string url = Help::GetCurrentPlanfromAssetsBundleUrl(assetBundleUrlAll);

@@ -95,7 +95,7 @@ class DownLoadSuit final : public ItemWidget {
   Routine UnzipSuit();
 
  private:
-  bool is_present() const override { return is_folder(item_path()); }
+  bool is_present() const override;
   std::string download_name() const override { return assetBundleSaveName + ".zip"; }
   bool install() override;
 };

@@ -23,11 +23,11 @@ class Http::Session {
     if (!multi_) throw std::runtime_error("the HTTP client did not start");
   }
 
-  Transfer& add(HttpRequest request, std::chrono::milliseconds connect_timeout) {
-    return transfers_.emplace_back(multi_.get(), std::move(request), connect_timeout);
+  Transfer& add(HttpRequest request, const Limits& limits) {
+    return transfers_.emplace_back(multi_.get(), std::move(request), limits);
   }
 
-  void poll(std::chrono::milliseconds stall_timeout) {
+  void poll(const Limits& limits) {
     transfers_.remove_if(
         [](const Transfer& transfer) { return !transfer.listener && transfer.response.use_count() == 1; });
     if (transfers_.empty()) return;
@@ -36,7 +36,7 @@ class Http::Session {
     // A listener may add transfers; those wait for the next frame.
     auto transfer = transfers_.begin();
     for (std::size_t left = transfers_.size(); left > 0; --left) {
-      transfer->check_stall(stall_timeout);
+      transfer->check_pace(limits);
       HttpResponse& response = *transfer->response;
       if (response.done() || (transfer->request.streamed && !response.body.empty())) transfer->listener(response);
       if (transfer->request.streamed) response.body.clear();
@@ -74,15 +74,15 @@ Http::Http() = default;
 Http::~Http() = default;
 
 void Http::send(HttpRequest request, Listener listener) {
-  session().add(std::move(request), connect_timeout).listener = std::move(listener);
+  session().add(std::move(request), limits).listener = std::move(listener);
 }
 
 std::shared_ptr<const HttpResponse> Http::fetch(HttpRequest request) {
-  return session().add(std::move(request), connect_timeout).response;
+  return session().add(std::move(request), limits).response;
 }
 
 void Http::poll() {
-  if (session_) session_->poll(stall_timeout);
+  if (session_) session_->poll(limits);
 }
 
 Http::Session& Http::session() {

@@ -25,6 +25,9 @@ struct HttpRequest {
   bool streamed = false;
   /// Admits a "file:" URL. Never set it for a URL that came from outside.
   bool allow_file = false;
+  /// A body announced as longer is refused before it is read, and one sent without a length is cut off as it grows
+  /// past.
+  std::int64_t largest_body = std::int64_t{256} << 20;
 };
 
 enum class HttpState {
@@ -36,9 +39,9 @@ enum class HttpState {
   /// Nobody answered, or not in HTTP.
   no_response,
   connect_timeout,
-  /// Nothing arrived for `Http::stall_timeout`.
+  /// Nothing arrived for `Http::stall_timeout`, or too little for `Http::low_speed_time`.
   stalled,
-  /// The body is too large: over 256 MiB, or over 2 GiB when it is streamed.
+  /// The body is longer than `HttpRequest::largest_body`.
   aborted,
   /// Anything else, such as a URL that is none or a certificate that does not verify.
   error,
@@ -70,13 +73,13 @@ struct HttpResponse {
 /// HTTP and HTTPS only, and certificates are verified. Nothing is reported before the next frame.
 class Http {
  public:
-  using Listener = Callback<const HttpResponse&>;
+  using Listener = Callback<HttpResponse&>;
 
   Http();
   ~Http();
 
-  /// Calls `listener` once when the request is `done`, and before that with each batch of a streamed one. The request
-  /// is abandoned when the listener's owner goes.
+  /// Calls `listener` once when the request is `done`, and before that with each batch of a streamed one. The listener
+  /// may take the body. The request is abandoned when the listener's owner goes.
   void send(HttpRequest request, Listener listener);
 
   /// For routines: `while (!reply->done()) co_await next_frame();`. The request is abandoned when the reply is let go.
@@ -85,9 +88,17 @@ class Http {
   /// Moves what can be moved without waiting, and calls the listeners. Once a frame.
   void poll();
 
-  /// In real time, since the network knows no other.
-  std::chrono::milliseconds connect_timeout{10'000};
-  std::chrono::milliseconds stall_timeout{15'000};
+  /// How long a request may wait and crawl, in real time, since the network knows no other.
+  struct Limits {
+    std::chrono::milliseconds connect_timeout{10'000};
+    /// A silence this long ends a request.
+    std::chrono::milliseconds stall_timeout{15'000};
+    /// So does a reply that brings fewer than `low_speed_limit` bytes a second over each `low_speed_time` once it has
+    /// connected, however steadily it trickles. A slow mobile link brings several times as much.
+    std::int64_t low_speed_limit = 1024;
+    std::chrono::milliseconds low_speed_time{30'000};
+  };
+  Limits limits;
 
  private:
   class Session;

@@ -1,14 +1,10 @@
 #include "platform/net/transfer.h"
 
-#include <limits>
-
 #include "platform/core/text.h"
 
 namespace Zandory {
 namespace {
 
-constexpr std::int64_t largest_body = std::int64_t{256} << 20;
-constexpr std::int64_t largest_stream = std::numeric_limits<int>::max();
 constexpr long most_redirects = 5;
 
 /// A proxy would take such an address for its own.
@@ -18,7 +14,7 @@ bool is_loopback(std::string_view url) {
 
 }  // namespace
 
-Transfer::Transfer(CURLM* multi, HttpRequest given, std::chrono::milliseconds connect_timeout)
+Transfer::Transfer(CURLM* multi, HttpRequest given, const Http::Limits& limits)
     : request(std::move(given)), multi_(multi) {
   if (!handle_) throw std::bad_alloc();
   set(CURLOPT_PRIVATE, this);
@@ -28,7 +24,8 @@ Transfer::Transfer(CURLM* multi, HttpRequest given, std::chrono::milliseconds co
   set(CURLOPT_FOLLOWLOCATION, 1L);
   set(CURLOPT_MAXREDIRS, most_redirects);
   set(CURLOPT_NOSIGNAL, 1L);
-  set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connect_timeout.count()));
+  set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connect_timeout.count()));
+  set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.largest_body));
   set(CURLOPT_ERRORBUFFER, error_.data());
   set(CURLOPT_HEADERFUNCTION, on_header);
   set(CURLOPT_HEADERDATA, this);
@@ -64,8 +61,18 @@ void Transfer::finish(CURLcode result) {
   }
 }
 
-void Transfer::check_stall(std::chrono::milliseconds timeout) {
-  if (!response->done() && last_heard_ && RealTime::now() - *last_heard_ > timeout) finish(CURLE_OPERATION_TIMEDOUT);
+void Transfer::check_pace(const Http::Limits& limits) {
+  if (response->done() || !last_heard_) return;
+  const RealTime::time_point now = RealTime::now();
+  if (now - *last_heard_ > limits.stall_timeout) return finish(CURLE_OPERATION_TIMEDOUT);
+
+  if (!span_start_) span_start_ = now;
+  const auto span = std::chrono::duration_cast<std::chrono::milliseconds>(now - *span_start_);
+  if (span < limits.low_speed_time) return;
+  const std::int64_t received = response->received - received_at_span_start_;
+  if (received * 1000 < limits.low_speed_limit * span.count()) return finish(CURLE_OPERATION_TIMEDOUT);
+  span_start_ = now;
+  received_at_span_start_ = response->received;
 }
 
 std::size_t Transfer::on_header(char* data, std::size_t, std::size_t size, void* self) noexcept {
@@ -84,8 +91,11 @@ std::size_t Transfer::on_body(char* data, std::size_t, std::size_t size, void* s
   transfer.last_heard_ = RealTime::now();
   if (response.received == 0) transfer.read_status();
   response.received += static_cast<std::int64_t>(size);
-  const std::int64_t limit = transfer.request.streamed ? largest_stream : largest_body;
-  if (std::max(response.received, response.length.value_or(0)) > limit) return CURL_WRITEFUNC_ERROR;
+  if (std::max(response.received, response.length.value_or(0)) > transfer.request.largest_body) {
+    return CURL_WRITEFUNC_ERROR;
+  }
+  // A body that says how long it is grows once.
+  if (response.body.empty() && !transfer.request.streamed && response.length) response.body.reserve(*response.length);
   const ByteView bytes = bytes_of({data, size});
   response.body.insert(response.body.end(), bytes.begin(), bytes.end());
   return size;
@@ -122,7 +132,8 @@ HttpState Transfer::state_after(CURLcode result) const {
   switch (result) {
     case CURLE_OK: return HttpState::finished;
     case CURLE_OPERATION_TIMEDOUT: return last_heard_ ? HttpState::stalled : HttpState::connect_timeout;
-    case CURLE_WRITE_ERROR: return HttpState::aborted;
+    case CURLE_WRITE_ERROR:
+    case CURLE_FILESIZE_EXCEEDED: return HttpState::aborted;
     case CURLE_COULDNT_RESOLVE_PROXY:
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_CONNECT: return HttpState::no_response;

@@ -11,7 +11,7 @@ namespace Zandory {
 /// One request of `Http`, which is part of a curl multi handle for as long as it lives.
 class Transfer {
  public:
-  Transfer(CURLM* multi, HttpRequest request, std::chrono::milliseconds connect_timeout);
+  Transfer(CURLM* multi, HttpRequest request, const Http::Limits& limits);
   Transfer(const Transfer&) = delete;
   ~Transfer();
 
@@ -19,8 +19,8 @@ class Transfer {
   static Transfer& of(CURL* handle);
 
   void finish(CURLcode result);
-  /// Ends a transfer that is connected and has heard nothing for that long.
-  void check_stall(std::chrono::milliseconds timeout);
+  /// Ends a transfer that is connected and has heard nothing for too long, or too little.
+  void check_pace(const Http::Limits& limits);
 
   const HttpRequest request;
   const std::shared_ptr<HttpResponse> response = std::make_shared<HttpResponse>();
@@ -47,6 +47,9 @@ class Transfer {
   std::array<char, CURL_ERROR_SIZE> error_{};
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle_{curl_easy_init(), curl_easy_cleanup};
   std::optional<RealTime::time_point> last_heard_;
+  /// Where the current span of the low-speed check began, and what had been received then.
+  std::optional<RealTime::time_point> span_start_;
+  std::int64_t received_at_span_start_ = 0;
 };
 
 }  // namespace Zandory

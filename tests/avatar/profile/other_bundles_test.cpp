@@ -33,8 +33,10 @@ struct OtherBundles : EngineTest {
 };
 
 TEST_F(OtherBundles, EachMissingOneIsFetchedOnceAndASuitIsUnpacked) {
-  server.serve("eyes", bundle_with("blue"));
-  server.serve("suit", zip_of({{"suit_tops", "red"}}));
+  server.serve("eyes", bundle_with("eyes"));
+  server.serve("suit", zip_of({{"suit_tops", bundle_with("suit_tops")},
+                               {"suit_bottoms", bundle_with("suit_bottoms")},
+                               {"suit_shoes", bundle_with("suit_shoes")}}));
   const TextMap profile{{"femaleeyeball", value("eyes")},
                         {"maleeyeball", value("eyes")},
                         {"femalehead", "g_head_a"},
@@ -43,8 +45,8 @@ TEST_F(OtherBundles, EachMissingOneIsFetchedOnceAndASuitIsUnpacked) {
   start(profile);
   ASSERT_TRUE(reported("true"));
   EXPECT_THAT(events, ElementsAre("0.5", "1", "handler", "1", "true"));
-  EXPECT_EQ(read(file("eyes")), bundle_with("blue"));
-  EXPECT_EQ(read(file("suit") + "/suit_tops"), "red");
+  EXPECT_EQ(read(file("eyes")), bundle_with("eyes"));
+  EXPECT_EQ(read(file("suit") + "/suit_tops"), bundle_with("suit_tops"));
   EXPECT_THAT(listing("bundles/temp"), IsEmpty());
 
   start(profile);
@@ -52,17 +54,17 @@ TEST_F(OtherBundles, EachMissingOneIsFetchedOnceAndASuitIsUnpacked) {
 }
 
 TEST_F(OtherBundles, AStoredItemThatIsHalfABundleIsFetchedAgain) {
-  server.serve("eyes", bundle_with("blue"));
-  write(file("eyes"), bundle_with("blue").substr(0, 40));
+  server.serve("eyes", bundle_with("eyes"));
+  write(file("eyes"), bundle_with("eyes").substr(0, 40));
   start({{"femaleeyeball", value("eyes")}});
   ASSERT_TRUE(reported("true"));
-  EXPECT_EQ(read(file("eyes")), bundle_with("blue"));
+  EXPECT_EQ(read(file("eyes")), bundle_with("eyes"));
 }
 
 TEST_F(OtherBundles, ABatchWithAFailureNeverEndsWell) {
   for (const std::string bad : {"missing", "../escaped"}) {
     const std::string good = "after" + std::to_string(bad.size());
-    server.serve(good, bundle_with("fine"));
+    server.serve(good, bundle_with(good));
     start({{"femalesuit", value(bad)}, {"femalehaircut", value(good)}});
     ASSERT_TRUE(until([&] { return is_file(path(file(good))); }));
     EXPECT_THAT(events, ElementsAre("failure", "0.5"));
@@ -70,12 +72,12 @@ TEST_F(OtherBundles, ABatchWithAFailureNeverEndsWell) {
 }
 
 TEST_F(OtherBundles, TheResultsOfAnEarlierBatchDoNotEndALaterOne) {
-  server.serve("earlier", bundle_with("fine"));
-  server.serve("later", bundle_with("fine"));
+  server.serve("earlier", bundle_with("earlier"));
+  server.serve("later", bundle_with("later"));
   start({{"femalehaircut", value("earlier")}});
   start({{"femalehaircut", value("later")}});
   ASSERT_TRUE(reported("true"));
-  EXPECT_EQ(read(file("later")), bundle_with("fine"));
+  EXPECT_EQ(read(file("later")), bundle_with("later"));
 }
 
 TEST_F(OtherBundles, ABatchCountsOnlyTheFragmentsOfItsOwnDownloads) {

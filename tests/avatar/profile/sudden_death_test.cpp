@@ -14,7 +14,9 @@ namespace Zandory {
 namespace {
 
 const std::string hair = bundle_of_size("hair", 300'000);
-const std::string garment = bundle_of_size("garment", 100'000);
+const std::string garments[] = {"suit_tops", "suit_bottoms", "suit_shoes"};
+
+std::string garment(const std::string& name) { return bundle_of_size(name, 100'000); }
 
 struct SuddenDeath : EngineTest {
   /// Every round stores its number twice in the profile and in the settings, and downloads two new items.
@@ -23,7 +25,7 @@ struct SuddenDeath : EngineTest {
     for (int round = life * 1000;; ++round) {
       const std::string number = std::to_string(round);
       const auto value = [&](const char* item) {
-        return fmt::format("http,{0},{1}{2}", server.url(item), item, round);
+        return fmt::format("http,{0}?{2},{1}", server.url(item), item, round);
       };
       const TextMap profile{
           {"first", number}, {"malehaircut", value("hair")}, {"malesuit", value("suit")}, {"last", number}};
@@ -46,7 +48,9 @@ struct SuddenDeath : EngineTest {
 
 TEST_F(SuddenDeath, NeverLeavesADamagedProfileStoreOrBundle) {
   server.serve("hair", hair);
-  server.serve("suit", zip_of({{"tops", garment}, {"bottoms", garment}, {"shoes", garment}}));
+  std::vector<ArchiveEntry> suit;
+  for (const std::string& name : garments) suit.push_back({name, garment(name)});
+  server.serve("suit", zip_of(suit));
   std::minstd_rand random(testing::UnitTest::GetInstance()->random_seed());
   for (int life = 1; life <= 25; ++life) {
     live_for(life, std::chrono::microseconds(random() % 20'000));
@@ -61,11 +65,12 @@ TEST_F(SuddenDeath, NeverLeavesADamagedProfileStoreOrBundle) {
 
   EXPECT_GT(listing("bundles").size(), 50);
   for (const std::string& name : listing("bundles")) {
-    const auto holds = [&](const char* file, const std::string& content) {
+    const auto holds = [&](const std::string& file, const std::string& content) {
       return read("bundles/" + name + file) == content;
     };
-    EXPECT_TRUE(name == "temp" || name.starts_with('.') || holds("", hair) ||
-                (holds("/tops", garment) && holds("/bottoms", garment) && holds("/shoes", garment)))
+    EXPECT_TRUE(
+        name == "temp" || name.starts_with('.') || holds("", hair) ||
+        std::ranges::all_of(garments, [&](const std::string& file) { return holds("/" + file, garment(file)); }))
         << name;
   }
 }
