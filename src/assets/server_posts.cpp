@@ -6,6 +6,7 @@ namespace Zandory::NetworkService {
 namespace {
 
 using ZandoryInterface::ERRORMESSAGE;
+using ZandoryInterface::largest_reply;
 
 void AddFieldToRequest(const TextMap& requestDic, Form& request) {
   for (const auto& [key, value] : requestDic) {
@@ -22,32 +23,53 @@ void addPublicParameter(Form& request) {
   request.emplace_back("sex", sex == Sex::female ? "2" : "1");
 }
 
+/// The whole of a reply, in lines short enough that the log makes no copy of a long one.
+void log_in_pieces(std::string_view text) {
+  constexpr std::size_t piece = 64 << 10;
+  while (text.size() > piece) {
+    std::size_t end = piece;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;  // Not inside a character.
+    log_error("{}", text.substr(0, end));
+    text.remove_prefix(end);
+  }
+  log_error("{}", text);
+}
+
 /// Throws for a reply that has none, with the server's own words if it gives any.
 JsonValue data_of(std::string_view body) {
-  const JsonValue reply = parse_json(body);
-  const auto field = [&](const char* name) -> const JsonValue& {
+  JsonValue reply = parse_json(body, ZandoryInterface::longest_text);
+  const auto field = [&](const char* name) -> JsonValue& {
     if (!reply.contains(name)) throw JsonError(fmt::format("the reply has no \"{}\"", name));
     return reply[name];
   };
   if (text_form(field("code")) != "200") throw JsonError(text_form(field("err_msg")));
-  return field("data");
+  return std::move(field("data"));  // The rest of the reply goes, rather than sit beside a copy.
 }
 
-void OnRequestFinished(const RequestContext& request, const HttpResponse& response) {
+void OnRequestFinished(const RequestContext& request, HttpResponse& response) {
   const auto fail = [&](std::string_view why) { request.HTTPRequestFailAction({{ERRORMESSAGE, std::string(why)}}); };
+  if (response.state == HttpState::aborted) {
+    log_warning("A reply of more than {} bytes is refused: no catalogue is so long", largest_reply);
+    return fail(fmt::format("the reply is longer than {} bytes", largest_reply));
+  }
   if (response.state != HttpState::finished) return fail(log_failure(response));
 
-  const std::string_view body = text_of(response.body);
+  Bytes body = std::move(response.body);
+  const std::string_view text = text_of(body);
   if (!response.good_status()) {
-    fail(body);
-    return Help::DebugLog(body);
+    fail(text);
+    return Help::DebugLog(text);
   }
-  log_error("{}", body);
+  log_in_pieces(text);
+  ResultMap result = JsonValue::object();
   try {
-    request.HTTPRequestSuccessAction({{ZandoryInterface::REQUESTRS, data_of(body)}});
+    result[ZandoryInterface::REQUESTRS] = data_of(text);
   } catch (const JsonError& error) {
-    fail(error.what());
+    return fail(error.what());
   }
+  // The text goes before the caller takes the data, which it may well copy.
+  Bytes().swap(body);
+  request.HTTPRequestSuccessAction(result);
 }
 
 }  // namespace
@@ -61,7 +83,7 @@ void PostHttpRequest(const std::string& requestUrl, const TextMap& requestDic, R
   Form form;
   AddFieldToRequest(requestDic, form);
   addPublicParameter(form);
-  send({.url = url, .form = form},
+  send({.url = url, .form = form, .largest_body = largest_reply},
        std::bind_front(OnRequestFinished, RequestContext{std::move(requestSuccess), std::move(requestFail)}));
 }
 

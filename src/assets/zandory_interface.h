@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 /// The content server's API.
@@ -23,6 +25,11 @@ inline constexpr char ISCHANGE[] = "is_change";
 // The keys of a post's success and failure.
 inline constexpr char REQUESTRS[] = "ReqestResult";
 inline constexpr char ERRORMESSAGE[] = "ErrorMessage";
+
+/// A reply longer than this is refused as it arrives. A page of the catalogue, at most 2,000 items, takes about 1 MB.
+inline constexpr std::int64_t largest_reply = std::int64_t{16} << 20;
+/// Nor does any of its texts, names and addresses, come near this.
+inline constexpr std::size_t longest_text = std::size_t{64} << 10;
 
 inline constexpr char GET_VERSION_CHECK[] = "v1/get_version_check";
 inline constexpr char GET_BODY_TYPE_LIST_INFO[] = "v1/get_body_type_list_info";

@@ -77,9 +77,14 @@ TEST_F(ServerClient, EveryPostIsAnsweredExactlyOnce) {
       {reply("{\"code\": 200, \"data\": \"\xFF\"}"), "UTF-8"},
       {ScriptedServer::reply(R"({"code": 200, "data": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}"),
        "nested too deeply"},
-      {ScriptedServer::reply(R"({"code": 200, "data": [)" + many_entries(340'000) + "]}"),
-       "more than 1000000 entries"}};
-  http().stall_timeout = 100ms;
+      {ScriptedServer::reply(R"({"code": 200, "data": [)" + many_entries(340'000) + "]}"), "more than 1000000 entries"},
+      {ScriptedServer::reply(R"({"code": 200, "data": [")" + std::string(ZandoryInterface::longest_text + 1, 'x') +
+                             "\"]}"),
+       "a text is longer than 65536 bytes"},
+      {ScriptedServer::reply(std::string(ZandoryInterface::largest_reply + 1, ' ')), "the reply is longer than"},
+      {ScriptedServer::without_length(std::string(ZandoryInterface::largest_reply + 1, ' ')),
+       "the reply is longer than"}};
+  http().limits.stall_timeout = 100ms;
   for (const auto& [script, expected] : cases) {
     post(server.serve("api", script));
     EXPECT_THAT(answers(), ElementsAre(HasSubstr(expected))) << script.bytes;

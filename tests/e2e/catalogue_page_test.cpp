@@ -176,15 +176,18 @@ TEST_F(CataloguePages, ASwatchColoursThePartOfItsPageAlsoWhileThePageLoads) {
 }
 
 TEST_F(CataloguePages, AFailedSuitOffersRetryAndIsNeverShownAsDownloaded) {
-  const std::string archive = zip_of({{"tops", "cloth"}});
+  const std::vector<ArchiveEntry> garments = {{"robe_tops", bundle_with("robe_tops")},
+                                              {"robe_bottoms", bundle_with("robe_bottoms")},
+                                              {"robe_shoes", bundle_with("robe_shoes")}};
+  const std::string archive = zip_of(garments);
   server.serve(suits, reply_with({entry("robe"), entry("../out")}));
   ASSERT_TRUE(open_editor("Select Clothes"));
   ASSERT_TRUE(listed("robe"));
   const std::string saved_as = "bundles/" + shown("robe").get<ItemWidget>()->assetBundleSaveName;
 
   const auto whole = ScriptedServer::reply(archive);
-  for (const auto& bad :
-       {ScriptedServer::reply("gone", "404 Not Found"), whole.cut(9), ScriptedServer::reply("no zip")}) {
+  for (const auto& bad : {ScriptedServer::reply("gone", "404 Not Found"), whole.cut(9), ScriptedServer::reply("no zip"),
+                          ScriptedServer::reply(zip_of({garments[0]}))}) {
     server.serve("robe", bad);
     tap("robe");
     ASSERT_TRUE(download_ends("robe"));
@@ -195,7 +198,7 @@ TEST_F(CataloguePages, AFailedSuitOffersRetryAndIsNeverShownAsDownloaded) {
   tap("robe");
   ASSERT_TRUE(download_ends("robe"));
   EXPECT_FALSE(is_shown("robe/Download") || is_file(path(saved_as + ".zip")));
-  EXPECT_EQ(read(saved_as + "/tops"), "cloth");
+  EXPECT_EQ(read(saved_as + "/robe_tops"), bundle_with("robe_tops"));
 
   // A name that would lead out of the bundle folder has no save name, and must not stand for the folder itself.
   shown("suit").child(1)->name = "hostile";
@@ -327,6 +330,19 @@ const PageReply page_replies[] = {
      }},
     {"Truncated", [](const JsonValue& list) { return with_data(list).cut(5); }},
     {"Stall", [](const JsonValue& list) { return with_data(list).holding_back(5); }},
+    {"Trickle", [](const JsonValue& list) { return with_data(list).trickling_after(20); }},
+    {"LongerThanAnyCatalogue",
+     [](const JsonValue& list) {
+       JsonValue item = list["info"][0];
+       item["icon_url"] = std::string(9'000, 'u');
+       return with_data({{"info", JsonValue(1'999, item)}});
+     }},
+    {"TextLongerThanAnyName",
+     [](const JsonValue& list) {
+       JsonValue long_named = list;
+       long_named["info"][0]["res_name"] = std::string(100'000, 'n');
+       return with_data(long_named);
+     }},
 };
 
 struct CatalogueReplies : CataloguePages, testing::WithParamInterface<PageReply> {
@@ -352,7 +368,9 @@ TEST_P(CatalogueReplies, LeaveThePagesShowingWhatIsWholeOrOfferingRetry) {
   const ScriptedServer::Reply bad = page_reply.reply(list_of({entry("fine")}));
   for (const std::string& request : {parts, suits}) server.serve(request, bad);
   start();
-  http().stall_timeout = 100ms;
+  http().limits.stall_timeout = 100ms;
+  http().limits.low_speed_limit = 1000;
+  http().limits.low_speed_time = 300ms;
   ASSERT_TRUE(open_editor());
   new_reports();
 

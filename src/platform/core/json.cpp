@@ -16,39 +16,63 @@ bool in_bare_word(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '$';
 }
 
+/// Where the text is rewritten as strict JSON. Until a rewrite is `needed`, nothing is copied.
+struct Strict {
+  std::size_t longest_text;
+  std::string text;
+  bool copying = false;
+  bool needed = false;
+
+  void append(std::string_view part) {
+    if (copying) text += part;
+  }
+  void append(char c) {
+    if (copying) text += c;
+  }
+  void differ() { needed = true; }
+};
+
 /// Moves the quoted text at the front of `rest` to `strict`, in double quotes.
-void take_text(std::string_view& rest, std::string& strict) {
+void take_text(std::string_view& rest, Strict& strict) {
   const char quote = rest.front();
-  strict += '"';
+  if (quote != '"') strict.differ();
+  strict.append('"');
   for (std::size_t i = 1; i < rest.size(); ++i) {
     if (rest[i] == quote) {
-      strict += '"';
+      strict.append('"');
       rest.remove_prefix(i + 1);
       return;
     }
+    if (i > strict.longest_text) throw JsonError(fmt::format("a text is longer than {} bytes", strict.longest_text));
     if (rest[i] == '\\' && i + 1 < rest.size()) {
-      if (rest[++i] != '\'') strict += '\\';
+      if (rest[++i] != '\'') {
+        strict.append('\\');
+      } else {
+        strict.differ();
+      }
     } else if (rest[i] == '"') {
-      strict += '\\';
+      strict.append('\\');
     }
-    strict += rest[i];
+    strict.append(rest[i]);
   }
   throw JsonError("a text is not closed");
 }
 
 /// Moves the word at the front of `rest` to `strict`, in quotes if it is a key.
-void take_word(std::string_view& rest, std::string& strict) {
+void take_word(std::string_view& rest, Strict& strict) {
   const std::string_view word(rest.begin(), std::ranges::find_if_not(rest, in_bare_word));
   rest.remove_prefix(word.size());
   const std::size_t next = rest.find_first_not_of(" \t\r\n");
   const std::string_view quote = next != rest.npos && rest[next] == ':' ? "\"" : "";
-  strict.append(quote).append(word).append(quote);
+  if (!quote.empty()) strict.differ();
+  strict.append(quote);
+  strict.append(word);
+  strict.append(quote);
 }
 
 /// Also counts the entries before any of them costs memory, and refuses a NUL byte, which would end the text early.
-std::string to_strict(std::string_view rest) {
-  std::string strict;
-  strict.reserve(rest.size());
+void to_strict(std::string_view rest, Strict& strict) {
+  if (strict.copying) strict.text.reserve(rest.size());
   std::size_t entries = 0;
   for (int depth = 0; !rest.empty();) {
     const char c = rest.front();
@@ -63,18 +87,23 @@ std::string to_strict(std::string_view rest) {
         throw JsonError(fmt::format("more than {} entries", most_entries));
       }
       if (c == ']' || c == '}') --depth;
-      strict += c;
+      strict.append(c);
       rest.remove_prefix(1);
     }
   }
-  return strict;
 }
 
 }  // namespace
 
-JsonValue parse_json(std::string_view text) {
+JsonValue parse_json(std::string_view text, std::size_t longest_text) {
   try {
-    return JsonValue::parse(to_strict(text));
+    // Text that is strict already, as a server's is, is read where it lies rather than copied.
+    Strict strict{longest_text};
+    to_strict(text, strict);
+    if (!strict.needed) return JsonValue::parse(text);
+    strict.copying = true;
+    to_strict(text, strict);
+    return JsonValue::parse(strict.text);
   } catch (const JsonValue::exception& error) {
     throw JsonError(error.what());
   }

@@ -15,9 +15,10 @@ struct JsonError : std::runtime_error {
 };
 
 /// Reads JSON, allowing texts in single quotes and keys without quotes. Throws `JsonError`, also for nesting deeper
-/// than 64, so that code which walks a document may recurse, and for more than a million entries, so that a document
-/// costs memory in proportion to its text.
-JsonValue parse_json(std::string_view text);
+/// than 64, so that code which walks a document may recurse, for more than a million entries, and for a text (a key or
+/// a value in quotes) longer than `longest_text`, so that a document costs memory in proportion to its length: the
+/// reader holds each text three times over while it reads it.
+JsonValue parse_json(std::string_view text, std::size_t longest_text = std::string_view::npos);
 
 std::string write_json(const JsonValue& value, bool indented = false);
 
