@@ -114,11 +114,22 @@ TEST_F(Migration, AStartClearsWhatAKilledRunLeftHalfDone) {
 
 using Reply = ScriptedServer::Reply;
 
+const std::vector<std::string> garments = {"b_a022_tops", "b_a022_bottoms", "b_a022_shoes"};
+
+/// A suit's archive of those files, each made from its name.
+std::string suit_of(const std::vector<std::string>& files, std::string (*made)(const std::string&) = bundle_with) {
+  std::vector<ArchiveEntry> entries;
+  for (const std::string& file : files) entries.push_back({file, made(file)});
+  return zip_of(entries);
+}
+
 /// The server's answers for a man with a non-default haircut and top, and the bundles that they name.
 struct ServedMigration {
-  explicit ServedMigration(ScriptedServer& server) : server(server) {
+  explicit ServedMigration(ScriptedServer& server) : server(server) { serve_bundles(); }
+
+  void serve_bundles() const {
     server.serve("hair", bundle_with("b_hair_a026"));
-    server.serve("suit", zip_of({{"b_a022_tops", bundle_with("b_a022_tops")}}));
+    server.serve("suit", suit_of(garments));
   }
 
   std::string value(const std::string& path, const std::string& name) const {
@@ -137,6 +148,8 @@ struct ServedMigration {
 struct Answer {
   const char* name;
   Reply (*reply)(const ServedMigration& served);
+  /// What the host hears: "false" when the server's answer is of no use, "failure" when a bundle is.
+  const char* status = "false";
 };
 
 void PrintTo(const Answer& answer, std::ostream* out) { *out << answer.name; }
@@ -173,12 +186,56 @@ const Answer answers_without_items[] = {
     {"ServerError", [](const ServedMigration& served) { return ScriptedServer::reply(served.answer(), "500 Oops"); }},
     {"CutShort", [](const ServedMigration& served) { return with_body(served.answer()).cut(20); }},
     {"Stall", [](const ServedMigration& served) { return with_body(served.answer()).holding_back(20); }},
+    {"Trickle", [](const ServedMigration& served) { return with_body(served.answer()).trickling_after(20); }},
     {"BrokenBundle",
      [](const ServedMigration& served) {
        served.server.serve("hair", with_body(bundle_with("b_hair_a026").substr(0, 40)));
        return with_body(served.answer());
-     }},
+     },
+     "failure"},
+    {"SuitOfAReadme",
+     [](const ServedMigration& served) {
+       served.server.serve("suit", zip_of({{"readme.txt", "Wear it well."}}));
+       return with_body(served.answer());
+     },
+     "failure"},
+    {"SuitOfGarbageMembers",
+     [](const ServedMigration& served) {
+       served.server.serve("suit", suit_of(garments, [](const std::string&) { return std::string(5000, '\x9C'); }));
+       return with_body(served.answer());
+     },
+     "failure"},
+    {"SuitWithTheTopAlone",
+     [](const ServedMigration& served) {
+       served.server.serve("suit", suit_of({"b_a022_tops"}));
+       return with_body(served.answer());
+     },
+     "failure"},
+    {"GlassesAsTheHair",
+     [](const ServedMigration& served) {
+       served.server.serve("hair", bundle_with("b_glasses_a001"));
+       return with_body(served.answer());
+     },
+     "failure"},
+    {"AnotherHair",
+     [](const ServedMigration& served) {
+       served.server.serve("hair", bundle_with("b_hair_a024"));
+       return with_body(served.answer());
+     },
+     "failure"},
 };
+
+/// Whether what has that name in the bundle folder is whole and what its name says.
+bool is_whole_item(const std::string& folder, const std::string& name) {
+  if (name.starts_with("b_a022_")) {
+    return std::ranges::all_of(garments, [&](const std::string& garment) {
+      const std::shared_ptr<Bundle> bundle = Bundle::open(folder + name + "/" + garment);
+      return bundle && bundle->load<Asset>(garment);
+    });
+  }
+  const std::shared_ptr<Bundle> bundle = Bundle::open(folder + name);
+  return name.starts_with("b_hair_a026_") && bundle && bundle->load<Asset>("b_hair_a026");
+}
 
 struct MigrationAnswers : Migration, testing::WithParamInterface<Answer> {};
 
@@ -189,18 +246,25 @@ TEST_P(MigrationAnswers, WithoutUsableItemsKeepTheOldProfileAndTheNextGoodAnswer
   const std::string old = old_profile(1, {"haircut/b_hair_a026", "top/b_tops_a022", "head/b_head_a"});
   write(old_file, old);
   start();
-  http().stall_timeout = std::chrono::milliseconds(100);
+  http().limits.stall_timeout = std::chrono::milliseconds(100);
+  http().limits.low_speed_limit = 1000;
+  http().limits.low_speed_time = std::chrono::milliseconds(300);
 
   server.serve("v1/get_old2new_data", GetParam().reply(served));
   const std::vector<std::string> built_in = listing("bundles");
-  EXPECT_EQ(migrate(), std::string_view(GetParam().name) == "BrokenBundle" ? "failure" : "false");
+  EXPECT_EQ(migrate(), GetParam().status);
   EXPECT_EQ(read(old_file), old);
   EXPECT_THAT(listing("bundles/temp"), IsEmpty());
   for (const std::string& name : listing("bundles")) {
-    EXPECT_TRUE(std::ranges::count(built_in, name) || name == "temp" || name.starts_with("b_a022_")) << name;
+    if (std::ranges::count(built_in, name) == 0 && name != "temp") {
+      EXPECT_TRUE(is_whole_item(path("bundles/"), name)) << name;
+    }
   }
 
-  server.serve("hair", bundle_with("b_hair_a026"));
+  // The suit's folder as an earlier version kept it, from an archive that held the top alone.
+  const std::string suit_folder = "bundles/" + Help::GetSaveBundleName(served.value("suit", "b_a022"));
+  if (!is_folder(path(suit_folder))) write(suit_folder + "/b_a022_tops", bundle_with("b_a022_tops"));
+  served.serve_bundles();
   server.serve("v1/get_old2new_data", served.answer());
   server.release();
   EXPECT_EQ(migrate(), "true");
@@ -210,8 +274,36 @@ TEST_P(MigrationAnswers, WithoutUsableItemsKeepTheOldProfileAndTheNextGoodAnswer
   EXPECT_EQ(profile["malehaircut"], served.value("hair", "b_hair_a026"));
   EXPECT_EQ(profile["malesuit"], served.value("suit", "b_a022"));
   EXPECT_TRUE(Bundle::open(path("bundles/" + Help::GetSaveBundleName(profile["malehaircut"]))));
-  EXPECT_TRUE(Bundle::open(path("bundles/" + Help::GetSaveBundleName(profile["malesuit"]) + "/b_a022_tops")));
+  for (const std::string& name : listing("bundles")) {
+    if (std::ranges::count(built_in, name) == 0 && name != "temp") {
+      EXPECT_TRUE(is_whole_item(path("bundles/"), name)) << name;
+    }
+  }
   EXPECT_THAT(listing("bundles/temp"), IsEmpty());
+}
+
+TEST_F(Migration, ASecondAttemptKeepsTheUsersOwnSave) {
+  ScriptedServer server;
+  const ServedMigration served(server);
+  options.server = server.url();
+  write(old_file, old_profile(1, {"haircut/b_hair_a026", "top/b_tops_a022", "head/b_head_a"}));
+  server.serve("v1/get_old2new_data", served.answer());
+  server.serve("hair", ScriptedServer::reply(bundle_with("b_hair_a026")).cut(10));
+  EXPECT_EQ(migrate(), "failure");
+  ASSERT_EQ(new_profile()["malehaircut"], served.value("hair", "b_hair_a026"));
+
+  // The user dresses the avatar anew, keeping the hair that has yet to come.
+  const std::string saved = write_json({{"malehead", "b_head_a"},
+                                        {"malehaircut", served.value("hair", "b_hair_a026")},
+                                        {"maleglass", "b_glasses_a000"}});
+  write("user/Character.json", saved);
+  served.serve_bundles();
+  EXPECT_EQ(migrate(), "true");
+  EXPECT_EQ(read("user/Character.json"), saved);
+  EXPECT_FALSE(is_file(path(old_file)));
+  EXPECT_TRUE(is_whole_item(path("bundles/"), Help::GetSaveBundleName(served.value("hair", "b_hair_a026"))));
+  EXPECT_EQ(migrate(), "false") << "the old file has gone";
+  EXPECT_EQ(read("user/Character.json"), saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(, MigrationAnswers, testing::ValuesIn(answers_without_items),

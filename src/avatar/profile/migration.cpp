@@ -6,6 +6,7 @@
 #include "framework/extensions.h"
 #include "framework/file_utility.h"
 #include "platform/core/text.h"
+#include "platform/storage/settings.h"
 #include "shell/help.h"
 
 namespace Zandory {
@@ -26,6 +27,29 @@ bool is_item(const JsonValue& entry) {
          Help::is_catalogue_value(field(entry, "download_url_all"));
 }
 
+/// The settings key of a digest of the "Character.json" that an attempt wrote, while the old file stays.
+constexpr char written_key[] = "OldJsonToNewJsonWrote";
+
+std::string digest_of_profile() {
+  const std::string path = Help::character_json_path();
+  return FileUtility::Exists(path) ? Help::GetMD5(FileUtility::ReadText(path)) : "";
+}
+
+/// Whether "Character.json" has changed since an earlier attempt wrote it: the user has saved an avatar since.
+bool saved_since_an_attempt() {
+  const std::optional<std::string> written = settings().text(written_key);
+  return written && digest_of_profile() != *written;
+}
+
+void remember_written(const std::optional<std::string>& digest) {
+  if (digest) {
+    settings().set(written_key, *digest);
+  } else {
+    settings().remove(written_key);
+  }
+  settings().save();
+}
+
 }  // namespace
 
 void OldJsonToNewJson::awake() { on_message("MyOldJsonToNewJson", &OldJsonToNewJson::MyOldJsonToNewJson); }
@@ -35,6 +59,7 @@ void OldJsonToNewJson::MyOldJsonToNewJson() {
   needRequesDictionary.clear();
   oldJsonPath = CharacterProfile::file_path();
   if (!FileUtility::Exists(oldJsonPath)) return give_up();
+  if (saved_since_an_attempt()) return adopt(Help::character_json_path());
   try {
     const JsonValue profile = parse_json(FileUtility::ReadText(oldJsonPath));
     if (!profile.is_object()) throw JsonError("it is not an object");
@@ -123,9 +148,15 @@ void OldJsonToNewJson::RequestFail(const TextMap& failure) {
 
 void OldJsonToNewJson::save_and_adopt() {
   if (!Help::DictionaryToJson(newDictionary)) return give_up();
+  remember_written(digest_of_profile());
+  adopt(Help::character_json_path());
+}
+
+void OldJsonToNewJson::adopt(const std::string& profile) {
   // Until every bundle that the new profile names is there, the old one is all that holds those items.
-  initInitCharacer->SendJson(Help::character_json_path(), [old = oldJsonPath] {
+  initInitCharacer->SendJson(profile, [old = oldJsonPath] {
     guarded("Deleting the older profile", [&] { FileUtility::DeleteFile(old); });
+    remember_written(std::nullopt);
   });
 }
 

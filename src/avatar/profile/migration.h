@@ -6,8 +6,10 @@
 namespace Zandory {
 
 /// Turns the older profile into "Character.json", with the server's help for all but the built-in items. The old file
-/// goes only once the new one is written and every bundle it names is there; an answer of the server that names no
-/// items is a failed attempt. The host hears the outcome through `initInitCharacer`.
+/// goes only once the new one is written and every bundle it names is there. An answer that is no list of items is a
+/// failed attempt; an empty list is a success that keeps the built-in items alone. Once the user has saved an avatar
+/// over what an attempt wrote, a later attempt converts nothing: it brings the bundles of the user's own profile. The
+/// host hears the outcome through `initInitCharacer`.
 class OldJsonToNewJson final : public Component {
  public:
   Ref<InitCharacer> initInitCharacer;
@@ -30,6 +32,8 @@ class OldJsonToNewJson final : public Component {
   void RequestSucces(const ResultMap& reply);
   void RequestFail(const TextMap& failure);
   void save_and_adopt();
+  /// Brings the bundles that the profile names, and then lets the old file go.
+  void adopt(const std::string& profile);
   void give_up() const { initInitCharacer->SendJson(""); }
 
   TextMap newDictionary;
