@@ -1,6 +1,7 @@
 #include "assets/network_service.h"
 
 #include "assets/character_profile.h"
+#include "assets/item_download.h"
 #include "assets/network_checks.h"
 #include "platform/core/text.h"
 #include "platform/device/device.h"
@@ -9,6 +10,7 @@
 #include "platform/storage/settings.h"
 #include "support/catalogue_lists.h"
 #include "support/engine_test.h"
+#include "support/glb.h"
 #include "support/scripted_server.h"
 
 namespace Zandory {
@@ -93,6 +95,20 @@ TEST_F(ServerClient, EveryPostIsAnsweredExactlyOnce) {
   device().reachability = Reachability::none;
   post("api");
   EXPECT_THAT(heard, ElementsAre("无网络，请检查网络连接！"));
+}
+
+TEST_F(ServerClient, ATricklingReplyFailsAsAStallWhileDownloadsGoOn) {
+  http().limits.low_speed_limit = 1000;
+  http().limits.low_speed_time = 300ms;
+  post(server.serve("api", ScriptedServer::reply(R"({"code": 200, "data": [1]})").trickling_after(5)));
+  std::string downloaded;
+  DownLoadAssetTypeBundle::instance().StartDownLoadAssetTyptBundle(
+      server.serve("hair", bundle_with("hair")),
+      {this, [&](const ResultMap& result) { downloaded = result.at(Help::RESULT); }}, nullptr, "hair");
+  ASSERT_TRUE(until([&] { return !downloaded.empty(); }));
+  EXPECT_EQ(downloaded, "saveSucces");
+  EXPECT_THAT(heard, IsEmpty()) << "the reply still trickles";
+  EXPECT_THAT(answers(), ElementsAre("Processing the request Timed Out!"));
 }
 
 TEST_F(ServerClient, TheVersionCheckAsksTheHostsServerAndStoresTheFlag) {
