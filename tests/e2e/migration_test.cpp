@@ -217,6 +217,25 @@ const Answer answers_without_items[] = {
        return with_body(served.answer());
      },
      "failure"},
+    {"TricklingHair",
+     [](const ServedMigration& served) {
+       served.server.serve("hair", with_body(bundle_with("b_hair_a026")).trickling_after(100));
+       return with_body(served.answer());
+     },
+     "failure"},
+    {"HairAnnouncedTooLarge",
+     [](const ServedMigration& served) {
+       served.server.serve("hair",
+                           Reply{"HTTP/1.1 200 OK\r\nContent-Length: 1073741824\r\n\r\n" + bundle_with("b_hair_a026")});
+       return with_body(served.answer());
+     },
+     "failure"},
+    {"HairTooLargeWithoutLength",
+     [](const ServedMigration& served) {
+       served.server.serve("hair", ScriptedServer::without_length(bundle_of_size("b_hair_a026", 260 << 20)));
+       return with_body(served.answer());
+     },
+     "failure"},
     {"AnotherHair",
      [](const ServedMigration& served) {
        served.server.serve("hair", bundle_with("b_hair_a024"));
