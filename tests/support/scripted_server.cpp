@@ -39,7 +39,7 @@ bool send_all(int connection, std::string_view bytes) {
 void trickle(int connection, std::string_view bytes, std::chrono::milliseconds every,
              const std::atomic<bool>& closing) {
   for (std::size_t at = 0; at < bytes.size() && !closing; ++at) {
-    std::this_thread::sleep_for(every);  // The network's time: a client must not wait for it in real time.
+    std::this_thread::sleep_for(every);  // A slow network's own time, which no test clock stands in for.
     if (!send_all(connection, bytes.substr(at, 1))) return;
   }
 }
