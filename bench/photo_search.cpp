@@ -16,8 +16,9 @@ namespace {
 std::vector<Sitter> four_in(Size size) {
   std::vector<Sitter> sitters;
   for (int i = 0; i < 4; ++i) {
-    const Vec2 place((0.25f + 0.5f * static_cast<float>(i % 2)) * static_cast<float>(size.width),
-                     (0.3f + 0.4f * static_cast<float>(i / 2)) * static_cast<float>(size.height));
+    const int column = i % 2, row = i / 2;
+    const Vec2 place((0.25f + 0.5f * static_cast<float>(column)) * static_cast<float>(size.width),
+                     (0.3f + 0.4f * static_cast<float>(row)) * static_cast<float>(size.height));
     sitters.push_back({place, static_cast<float>(size.width) / 8});
   }
   return sitters;
@@ -56,10 +57,14 @@ void search_photo(benchmark::State& state, Size size, double aim) {
       state, [&] { faces = photo_to_count(file); }, [&] { plain.run(); }, aim);
   state.counters["faces"] = faces;
   state.counters["plain_faces"] = static_cast<double>(plain.run());
-  std::vector<double> in_turn;
-  for (int i = 0; i < 3; ++i) in_turn.push_back(milliseconds_of([&] { photo_to_count(file, false); }));
-  std::ranges::sort(in_turn);
-  state.counters["one_thread_ms"] = in_turn[1];
+  const auto median_of_three = [](const std::function<void()>& work) {
+    std::vector<double> times;
+    for (int i = 0; i < 3; ++i) times.push_back(milliseconds_of(work));
+    std::ranges::sort(times);
+    return times[1];
+  };
+  state.counters["one_thread_ms"] = median_of_three([&] { photo_to_count(file, false); });
+  state.counters["decoding_ms"] = median_of_three([&] { decode_photo(file); });
   if (faces != 4) state.SkipWithError("not every face was found");
 }
 
