@@ -434,12 +434,16 @@ TEST_F(PhotoBoothTest, ABackgroundOfAnyShapeFillsTheSquareUnstretchedOnTheScreen
     EXPECT_NEAR(run_length(booth, {12, 8}, {0, 1}, 1008), rendered, 4);
   }
 
-  // One that cannot be read leaves the last in place.
+  // One that cannot be read leaves the last in place, and a sticker that cannot be read is not added.
   const Image before = display().read();
   change("3", write("broken.png", "not a picture"), "broken");
+  change("4", path("broken.png"), "broken sticker");
   phone->frames(2);
   EXPECT_LT(difference(thumbnail(display().read()), thumbnail(before)), 0.002f);
-  EXPECT_EQ(save()["character_bg"], "checks");
+  EXPECT_THAT(stickers(), IsEmpty());
+  const Json saved = save();
+  EXPECT_EQ(saved["character_bg"], "checks");
+  EXPECT_TRUE(saved["sticker_config"].is_null());
 }
 
 TEST_F(PhotoBoothTest, TheScreenGrabTakesTheSquareAtItsOffset) {
