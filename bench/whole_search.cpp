@@ -12,6 +12,6 @@ struct WholeSearch::Detector {
 WholeSearch::WholeSearch(cv::Mat frame) : detector_(std::make_unique<Detector>()), frame_(std::move(frame)) {}
 WholeSearch::~WholeSearch() = default;
 
-void WholeSearch::run() { detector_->find(dlib::cv_image<unsigned char>(frame_)); }
+std::size_t WholeSearch::run() { return detector_->find(dlib::cv_image<unsigned char>(frame_)).size(); }
 
 }  // namespace Zandory::Bench

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <opencv2/core/mat.hpp>
 
@@ -11,7 +12,8 @@ class WholeSearch {
   explicit WholeSearch(cv::Mat frame);
   ~WholeSearch();
 
-  void run();
+  /// How many faces it found.
+  std::size_t run();
 
  private:
   struct Detector;

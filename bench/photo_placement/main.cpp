@@ -1,14 +1,18 @@
-// Puts the avatar on outside photos in "Photo Avatar" and measures how near its face comes to the face it sits on.
+// Puts the avatar on outside photos in "Photo Avatar", checks that the host is told of every face that the screen
+// shows, and measures how near the avatar's face comes to the face it sits on.
 //
 //   photo-placement [--shots FOLDER] [SAMPLES [PHOTO...]]
 //
-// SAMPLES holds photos/. Without PHOTO names, every photo there is tried, on a screen of 720x1280 and of 1080x2340.
-// The faces as drawn are those that dlib's detector finds in the photo as the screen shows it; the avatar's face is
-// the point midway between its eyes and its mouth, projected through the scene's camera. The aim is that point within
-// 15% of the face's width of the centre of the face's rectangle; a photo without people must get no avatar and a count
-// of 0. Beside it stands the offset from the person's own point midway between the eyes and the mouth, by dlib's
-// landmarks, which the rectangle does not follow exactly. --shots writes each screen to FOLDER/PHOTO_WxH.png. The exit
-// status is 2 when an aim is missed.
+// SAMPLES holds photos/. Without PHOTO names, every file there is tried, on a screen of 720x1280 and of 1080x2340.
+// The faces as drawn are those that dlib's plain detector finds in the photo as the screen shows it, laid over the
+// screen's black, and enlarged so that the smallest face that a person can see and tap, a sixteenth of the screen's
+// width, is as large as the smallest that the detector finds. A photo holds when the host's count equals the faces
+// drawn and the avatar's face, the point midway between its eyes and its mouth projected through the scene's camera,
+// lies within 15% of a face's width of the centre of the nearest face's rectangle. A photo without people must get no
+// avatar and a count of 0, whatever the detector takes for a face there, and so must a file that is no picture, which
+// is named as such. Beside the offset stands the offset from the person's own point midway between the eyes and the
+// mouth, by dlib's landmarks, which the rectangle does not follow exactly. --shots writes each screen to
+// FOLDER/PHOTO_WxH.png. The exit status is 2 when a photo does not hold, or for bad usage.
 #include <dlib/image_processing/frontal_face_detector.h>
 #include <dlib/image_processing/shape_predictor.h>
 #include <fmt/core.h>
@@ -42,18 +46,16 @@ struct Drawn {
   Vec2 own;
 };
 
-/// dlib's faces in the photo as shown at `shown`'s scale, found in a picture of twice that size so that faces of
-/// the smallest that a person can still tap are found too.
+/// dlib's faces in the photo, searched at the scale that `shown` gives the engine's search.
 std::vector<Drawn> faces_as_drawn(const Image& photo, const ShownPhoto& shown) {
-  const float scale = shown.scale() * 2;
-  dlib::array2d<unsigned char> grey(static_cast<long>(photo.size.height * scale),
-                                    static_cast<long>(photo.size.width * scale));
+  const float scale = shown.search_scale(80);
+  dlib::array2d<unsigned char> grey(std::lround(photo.size.height * scale), std::lround(photo.size.width * scale));
   for (long row = 0; row < grey.nr(); ++row) {
     const int y = std::min(static_cast<int>(row / scale), photo.size.height - 1);
     for (long column = 0; column < grey.nc(); ++column) {
       const int x = std::min(static_cast<int>(column / scale), photo.size.width - 1);
       const std::uint8_t* pixel = &photo.rgba[4 * ((photo.size.height - 1 - y) * photo.size.width + x)];
-      grey[row][column] = static_cast<unsigned char>((pixel[0] + pixel[1] + pixel[2]) / 3);
+      grey[row][column] = static_cast<unsigned char>((pixel[0] + pixel[1] + pixel[2]) * pixel[3] / (3 * 255));
     }
   }
   static dlib::frontal_face_detector detector = dlib::get_frontal_face_detector();
@@ -64,8 +66,9 @@ std::vector<Drawn> faces_as_drawn(const Image& photo, const ShownPhoto& shown) {
   }();
   std::vector<Drawn> faces;
   const Vec2 corner = (shown.screen - shown.photo * shown.scale()) / 2.0f;
+  const float to_screen = shown.scale() / scale;
   const auto on_screen = [&](Vec2 point) {
-    return corner + Vec2(point.x / 2, shown.photo.y * shown.scale() - point.y / 2);
+    return corner + Vec2(point.x * to_screen, shown.photo.y * shown.scale() - point.y * to_screen);
   };
   for (const dlib::rectangle& face : detector(grey)) {
     const dlib::full_object_detection shape = landmarks(grey, face);
@@ -75,7 +78,7 @@ std::vector<Drawn> faces_as_drawn(const Image& photo, const ShownPhoto& shown) {
       return sum / static_cast<float>(last - first + 1);
     };
     faces.push_back({on_screen(Vec2(face.left() + face.right(), face.top() + face.bottom()) / 2.0f),
-                     face.width() / 2.0f, on_screen((mean(36, 47) + mean(48, 67)) / 2.0f)});
+                     face.width() * to_screen, on_screen((mean(36, 47) + mean(48, 67)) / 2.0f)});
   }
   return faces;
 }
@@ -117,25 +120,33 @@ void try_photo(Host::Phone& phone, bool first, const fs::path& photo, const fs::
                     screen = fmt::format("{}x{}", phone.screen.width, phone.screen.height);
   if (!shots.empty()) phone.screen.save(shots / (name + "_" + screen + ".png"));
 
-  const Image picture = decode_photo(read_file(photo));
-  const ShownPhoto shown{{picture.size.width, picture.size.height}, {phone.screen.width, phone.screen.height}};
-  const std::vector<Drawn> faces = faces_as_drawn(picture, shown);
+  std::optional<Image> picture;
+  std::string reading;
+  try {
+    picture = decode_photo(read_file(photo));
+  } catch (const std::exception& error) {
+    reading = fmt::format("cannot be decoded: {}", error.what());
+  }
+  std::vector<Drawn> faces;
+  if (picture) {
+    const ShownPhoto shown{{picture->size.width, picture->size.height}, {phone.screen.width, phone.screen.height}};
+    faces = faces_as_drawn(*picture, shown);
+  }
   const std::optional<Worn> avatar = avatar_face();
   ++outcome.tried;
 
-  std::string reading;
-  bool held;
-  if (name.starts_with("no_person")) {
-    held = count == 0 && !avatar;
-    reading = fmt::format("avatar {}", avatar ? "shown" : "none");
-  } else if (!avatar || faces.empty()) {
+  bool held = count == std::ssize(faces);
+  if (!picture || faces.empty()) {
+    held = held && !avatar;
+    if (picture) reading = fmt::format("avatar {}", avatar ? "shown" : "none");
+  } else if (!avatar) {
     held = false;
-    reading = avatar ? "no face drawn" : "no avatar";
+    reading = "no avatar";
   } else {
     const Drawn& face = *std::ranges::min_element(
         faces, {}, [&](const Drawn& f) { return glm::distance(f.centre, avatar->centre) / f.width; });
     const Vec2 offset = (avatar->centre - face.centre) / face.width;
-    held = glm::length(offset) <= aim;
+    held = held && glm::length(offset) <= aim;
     const float from_own = glm::distance(avatar->centre, face.own) / face.width;
     reading = fmt::format(
         "offset {:5.1f}% (right {:+5.1f}%, up {:+5.1f}%; {:4.1f}% from its own) of a face {:4.0f} wide, eyes {:3.0f}% "
@@ -143,6 +154,8 @@ void try_photo(Host::Phone& phone, bool first, const fs::path& photo, const fs::
         100 * glm::length(offset), 100 * offset.x, 100 * offset.y, 100 * from_own, face.width,
         100 * avatar->eyes_apart / face.width);
   }
+  // What the detector takes for a face there is no person's, and gets no avatar.
+  if (name.starts_with("no_person")) held = count == 0 && !avatar;
   outcome.missed += !held;
   fmt::print("{:<30} {:>9}  count {:>2} (drawn {:>2})  {:<98} {}\n", name, screen, count, faces.size(), reading,
              held ? "holds" : "MISSED");
@@ -150,13 +163,38 @@ void try_photo(Host::Phone& phone, bool first, const fs::path& photo, const fs::
 
 }  // namespace
 
+constexpr const char* usage = R"(Usage: photo-placement [--shots FOLDER] [SAMPLES [PHOTO...]]
+
+Opens each photo of SAMPLES/photos (or only the PHOTO files named) in "Photo Avatar" on a 720x1280 and a 1080x2340
+screen, and prints for each the faces the host was told of against the faces the screen shows, and how far the
+avatar's face lies from the face it sits on. The exit status is 2 when a photo does not hold.
+
+  --shots FOLDER  write each screen to FOLDER/PHOTO_WxH.png
+  --help          print this and stop
+)";
+
 int main(int argc, char** argv) {
-  std::vector<std::string> arguments(argv + 1, argv + argc);
+  std::vector<std::string> arguments;
   fs::path shots;
-  if (arguments.size() >= 2 && arguments[0] == "--shots") {
-    shots = arguments[1];
-    arguments.erase(arguments.begin(), arguments.begin() + 2);
-    fs::create_directories(shots);
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument = argv[i];
+    if (argument == "--help" || argument == "-h") {
+      fmt::print("{}", usage);
+      return 0;
+    }
+    if (argument == "--shots") {
+      if (i + 1 == argc) {
+        fmt::print(stderr, "--shots needs a folder.\n\n{}", usage);
+        return 2;
+      }
+      shots = argv[++i];
+      fs::create_directories(shots);
+    } else if (argument.starts_with("-")) {
+      fmt::print(stderr, "Unknown option {}.\n\n{}", argument, usage);
+      return 2;
+    } else {
+      arguments.push_back(argument);
+    }
   }
   const fs::path samples = arguments.empty() ? fs::path(ZANDORY_SAMPLES) : fs::path(arguments[0]);
   if (!fs::is_directory(samples / "photos")) {
@@ -184,6 +222,6 @@ int main(int argc, char** argv) {
     phone.stop();
   }
   fs::remove_all(data);
-  fmt::print("{} of {} hold the aim.\n", outcome.tried - outcome.missed, outcome.tried);
+  fmt::print("{} of {} hold.\n", outcome.tried - outcome.missed, outcome.tried);
   return outcome.missed ? 2 : 0;
 }

@@ -29,14 +29,39 @@ struct Shown {
   Vec2 operator()(Vec2 point) const { return screen / 2.0f + (point - photo / 2.0f) * scale(); }
 };
 
+/// How a photo's file holds it.
+struct Stored {
+  enum Kind { png, jpeg, cmyk_jpeg, cut_jpeg } kind = png;
+  /// Its orientation tag, for a PNG or a JPEG, which it turns upright.
+  std::optional<int> tag;
+};
+
 class PhotoAvatar : public HostTest {
  protected:
-  /// As a PNG, or as a JPEG that is stored as its orientation tag says.
-  std::string photo_of(const std::vector<Sitter>& sitters, Size size = portrait_frame, std::optional<int> tag = {}) {
+  /// `hidden`, counted from the bottom left, are made fully transparent.
+  std::string photo_of(const std::vector<Sitter>& sitters, Size size = portrait_frame, Stored stored = {},
+                       const std::vector<Rect>& hidden = {}) {
     const cv::Mat upright = on_sensor(photograph(sitters, 0, size), 0);
     Image image(size);
     image.rgba.assign(upright.datastart, upright.dataend);
-    const Bytes encoded = tag ? jpeg_of(stored_as(image, *tag), *tag) : encode_png(image);
+    for (const Rect& area : hidden) {
+      for (int y = static_cast<int>(area.y); y < static_cast<int>(area.max().y); ++y) {
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.max().x); ++x) {
+          image.rgba[4 * (y * size.width + x) + 3] = 0;  // And the face is still there below.
+        }
+      }
+    }
+    const Image as_stored = stored.tag ? stored_as(image, *stored.tag) : image;
+    Bytes encoded;
+    switch (stored.kind) {
+      case Stored::png: encoded = stored.tag ? png_of(as_stored, *stored.tag) : encode_png(image); break;
+      case Stored::jpeg: encoded = jpeg_of(as_stored, stored.tag); break;
+      case Stored::cmyk_jpeg: encoded = cmyk_jpeg_of(image); break;
+      case Stored::cut_jpeg:
+        encoded = jpeg_of(image);
+        encoded.resize(encoded.size() * 97 / 100);
+        break;
+    }
     shown_ = {{size.width, size.height}};
     return write("photo", std::string(encoded.begin(), encoded.end()));
   }
@@ -49,8 +74,13 @@ class PhotoAvatar : public HostTest {
   }
 
   /// How many faces the host is told of.
-  int scan(const std::vector<Sitter>& sitters, Size size = portrait_frame, std::optional<int> tag = {}) {
-    load(photo_of(sitters, size, tag));
+  int scan(const std::vector<Sitter>& sitters, Size size = portrait_frame, Stored stored = {},
+           const std::vector<Rect>& hidden = {}) {
+    load(photo_of(sitters, size, stored, hidden));
+    return reported_count();
+  }
+
+  int reported_count() {
     const std::optional<Host::Call> count = phone->wait("_orvelTovikaPhotoDetectFaceCount", 50);
     phone->frames(10);
     return count ? std::stoi(count->text(0)) : -1;
@@ -139,26 +169,83 @@ TEST_F(PhotoAvatar, CountsTheFacesAndADoubleTapMovesToAnother) {
   EXPECT_FALSE(Object::find("Guide"));
 }
 
+TEST_F(PhotoAvatar, FindsEveryFaceThatTheScreenShowsLargeEnoughToTap) {
+  // A small file, as saved from a chat: its faces are smaller than any that the detector finds in its own pixels, but
+  // the screen shows them some 75 pixels wide, a fifth of its width.
+  std::vector<Sitter> four;
+  for (int i = 0; i < 4; ++i) four.push_back({{60 + i % 2 * 120, 100 + i / 2 * 140}, 50});
+  const Size small{240, 320};
+  ASSERT_EQ(scan(four, small), 4);
+  std::set<const Sitter*> worn;
+  for (const Sitter& sitter : four) {
+    phone->double_tap(nose_of(sitter));
+    phone->frames(20);
+    worn.insert(&wearer(four));
+  }
+  EXPECT_EQ(worn.size(), 4u);
+
+  // The same faces in a photo 16 times as wide, which the screen shows no larger.
+  for (Sitter& sitter : four) sitter = {sitter.eyes * 16.0f, sitter.width * 16};
+  EXPECT_EQ(scan(four, {small.width * 16, small.height * 16}, {Stored::jpeg}), 4);
+}
+
+TEST_F(PhotoAvatar, AFaceUnderTransparentPixelsIsNoFace) {
+  const std::vector<Sitter> two{{{200, 1000}, 160}, {{500, 400}, 160}};
+  // The lower one.
+  ASSERT_EQ(scan(two, portrait_frame, {}, {{380, 180, 240, 360}}), 1);
+  EXPECT_EQ(&wearer(two), &two[0]);
+}
+
+TEST_F(PhotoAvatar, AFileThatIsNoPhotoIsCountedAsNoFacesAndTheNextPhotoWorks) {
+  for (const std::string& file :
+       {write("empty.jpg", ""), write("words.jpg", "not a picture"),
+        write("cut.png", read(photo_of({Sitter{}})).substr(0, 200)), std::string("/no/such/photo.jpg")}) {
+    SCOPED_TRACE(file);
+    faults.clear();
+    ASSERT_EQ(scan({Sitter{}}), 1);
+    load(file);
+    EXPECT_EQ(reported_count(), 0);
+    EXPECT_THAT(faults, ElementsAre(HasSubstr("AutoLoadImageFromLocal Path is error")));
+    EXPECT_GT(glm::length(avatar().position()), 5000);  // Out of sight.
+  }
+  EXPECT_EQ(scan({Sitter{}}), 1);
+  expect_on(Sitter{});
+}
+
 TEST_F(PhotoAvatar, APhotoOfAnyShapeOrOrientationShowsWholeWithTheAvatarAndTheGuideOnItsFaces) {
   struct Shape {
     Size size;
-    std::optional<int> tag;
+    Stored stored;
   };
-  // 3:4, 4:3, 16:9, 1:1, taller than the screen, and 3:4 stored on its side as a phone stores it.
-  const Shape shapes[] = {{{720, 960}}, {{960, 720}}, {{1280, 720}}, {{800, 800}}, {{540, 1280}}, {{720, 960}, 6}};
-  for (const auto& [size, tag] : shapes) {
-    SCOPED_TRACE(testing::Message() << size.width << "x" << size.height << " tag " << tag.value_or(1));
+  // 3:4, 4:3, 16:9, 1:1, taller than the screen, and 3:4 stored on its side as a phone stores it, in a JPEG and in a
+  // PNG, in inks and cut short.
+  const Shape shapes[] = {{{720, 960}},
+                          {{960, 720}},
+                          {{1280, 720}},
+                          {{800, 800}},
+                          {{540, 1280}},
+                          {{720, 960}, {Stored::jpeg, 6}},
+                          {{720, 960}, {Stored::png, 6}},
+                          {{720, 960}, {Stored::cmyk_jpeg}},
+                          {{720, 960}, {Stored::cut_jpeg}}};
+  for (const auto& [size, stored] : shapes) {
+    SCOPED_TRACE(testing::Message() << size.width << "x" << size.height << " as " << stored.kind << " tag "
+                                    << stored.tag.value_or(1));
     const float side = static_cast<float>(std::min(size.width, size.height));
     // Each portrait's own backdrop reaches about one and a half face widths beside its eyes.
     const std::vector<Sitter> two{{{0.3f * size.width, 0.65f * size.height}, 0.18f * side},
                                   {{0.72f * size.width, 0.45f * size.height}, 0.18f * side}};
     Singleton::GetInstance().set_FirstGuide(true);
-    ASSERT_EQ(scan(two, size, tag), 2);
+    ASSERT_EQ(scan(two, size, stored), 2);
 
-    // Upright and unstretched: the photo's grey wall reaches the corners of where it ought to be, and no further.
+    // Upright and unstretched: the photo's grey wall reaches the corners of where it ought to be, and no further. What
+    // was cut short is shown grey, as picture viewers show it.
     const Image screen = display().read();
     const Vec2 low = shown_({0, 0}), high = shown_({size.width, size.height});
-    for (const Vec2& corner : {low, high, Vec2(low.x, high.y), Vec2(high.x, low.y)}) {
+    const std::vector<Vec2> corners = stored.kind == Stored::cut_jpeg
+                                          ? std::vector{high, Vec2(low.x, high.y)}
+                                          : std::vector{low, high, Vec2(low.x, high.y), Vec2(high.x, low.y)};
+    for (const Vec2& corner : corners) {
       const Vec2 inwards = glm::sign(shown_.screen / 2.0f - corner);
       for (const auto& [step, grey] : {std::pair(3.0f, 190 / 255.0f), std::pair(-3.0f, 0.0f)}) {
         const Vec2 probe = corner + step * inwards;

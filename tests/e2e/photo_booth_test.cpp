@@ -395,6 +395,57 @@ TEST_F(PhotoBoothTest, ABackgroundStoredOnItsSideShowsUprightOnTheScreenAndInThe
   EXPECT_GT(difference(renders[2], renders[0]), 0.02f);
 }
 
+/// The mean length of the runs of light and of dark along a line of pixels, between its first and last change.
+float run_length(const Image& image, Vec2 from, Vec2 step, int steps) {
+  std::vector<float> changes;
+  bool light = image.pixel(static_cast<int>(from.x), static_cast<int>(from.y)).g > 0.5f;
+  for (int i = 1; i < steps; ++i) {
+    const Vec2 at = from + step * static_cast<float>(i);
+    const bool now = image.pixel(static_cast<int>(at.x), static_cast<int>(at.y)).g > 0.5f;
+    if (now != std::exchange(light, now)) changes.push_back(static_cast<float>(i));
+  }
+  if (changes.size() < 2) return 0;
+  return (changes.back() - changes.front()) / static_cast<float>(changes.size() - 1);
+}
+
+TEST_F(PhotoBoothTest, ABackgroundOfAnyShapeFillsTheSquareUnstretchedOnTheScreenAndInTheRender) {
+  open_booth(false);
+  // Squares of 10 pixels, in a 3:4, a 16:9 and a square picture.
+  for (const Size size : {Size{90, 120}, Size{160, 90}, Size{100, 100}}) {
+    SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+    Image checks(size);
+    for (int y = 0; y < size.height; ++y) {
+      for (int x = 0; x < size.width; ++x) checks.set_pixel(x, y, (x / 10 + y / 10) % 2 ? white : black);
+    }
+    const Bytes png = encode_png(checks);
+    const std::string picture = write("checks.png", std::string(png.begin(), png.end()));
+    change("3", picture, "checks");
+    phone->frames(2);
+    // Along the top and the left side of the square, clear of the avatar, which stands in the middle.
+    const Image screen = display().read();
+    const float side = static_cast<float>(options.width), bottom = static_cast<float>(options.height) - side;
+    const float shown = side / static_cast<float>(std::min(size.width, size.height)) * 10;
+    EXPECT_NEAR(run_length(screen, {2, bottom + side - 4}, {1, 0}, options.width - 4), shown, 1.5f);
+    EXPECT_NEAR(run_length(screen, {4, bottom + 2}, {0, 1}, options.width - 4), shown, 1.5f);
+
+    const Image booth = render("1", write("booth.json", Json{{"character_bg_url", picture}}.dump()));
+    const float rendered = 1024.0f / static_cast<float>(std::min(size.width, size.height)) * 10;
+    EXPECT_NEAR(run_length(booth, {8, 1010}, {1, 0}, 1008), rendered, 4);
+    EXPECT_NEAR(run_length(booth, {12, 8}, {0, 1}, 1008), rendered, 4);
+  }
+
+  // One that cannot be read leaves the last in place, and a sticker that cannot be read is not added.
+  const Image before = display().read();
+  change("3", write("broken.png", "not a picture"), "broken");
+  change("4", path("broken.png"), "broken sticker");
+  phone->frames(2);
+  EXPECT_LT(difference(thumbnail(display().read()), thumbnail(before)), 0.002f);
+  EXPECT_THAT(stickers(), IsEmpty());
+  const Json saved = save();
+  EXPECT_EQ(saved["character_bg"], "checks");
+  EXPECT_TRUE(saved["sticker_config"].is_null());
+}
+
 TEST_F(PhotoBoothTest, TheScreenGrabTakesTheSquareAtItsOffset) {
   open_booth(false);
   Object& copy = world().find<RenderNeedTexture>()->PhotoBoothTemplate->instantiate();

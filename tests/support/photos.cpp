@@ -1,7 +1,10 @@
 #include "support/photos.h"
 
 #include <libexif/exif-data.h>
+#include <spng.h>
 #include <turbojpeg.h>
+
+#include <algorithm>
 
 #include <memory>
 
@@ -18,8 +21,8 @@ std::pair<Side, Side> first_row_and_column(int tag) {
   return sides[tag - 1];
 }
 
-/// The APP1 segment that holds only the tag.
-Bytes exif_segment(int tag) {
+/// EXIF data that holds only the tag, after the header that a JPEG's APP1 segment gives it.
+Bytes exif_data(int tag) {
   const std::unique_ptr<ExifData, decltype(&exif_data_unref)> exif(exif_data_new(), exif_data_unref);
   exif_data_set_byte_order(exif.get(), EXIF_BYTE_ORDER_MOTOROLA);
   ExifEntry* entry = exif_entry_new();
@@ -32,9 +35,27 @@ Bytes exif_segment(int tag) {
   unsigned int size = 0;
   exif_data_save_data(exif.get(), &data, &size);
   const std::unique_ptr<unsigned char, decltype(&std::free)> saved(data, std::free);
-  Bytes segment{0xFF, 0xE1, static_cast<std::uint8_t>((size + 2) >> 8), static_cast<std::uint8_t>(size + 2)};
-  segment.insert(segment.end(), data, data + size);
+  return {data, data + size};
+}
+
+Bytes exif_segment(int tag) {
+  const Bytes data = exif_data(tag);
+  Bytes segment{0xFF, 0xE1, static_cast<std::uint8_t>((data.size() + 2) >> 8),
+                static_cast<std::uint8_t>(data.size() + 2)};
+  segment.insert(segment.end(), data.begin(), data.end());
   return segment;
+}
+
+Bytes compressed(const Image& image, int pixel_format, const std::uint8_t* pixels) {
+  const auto [width, height] = image.size;
+  Bytes encoded(tjBufSize(width, height, TJSAMP_444));
+  unsigned char* out = encoded.data();
+  unsigned long length = 0;
+  const std::unique_ptr<void, decltype(&tjDestroy)> encoder(tjInitCompress(), tjDestroy);
+  tjCompress2(encoder.get(), pixels, width, 0, height, pixel_format, &out, &length, TJSAMP_444, 95,
+              TJFLAG_BOTTOMUP | TJFLAG_NOREALLOC);
+  encoded.resize(length);
+  return encoded;
 }
 
 }  // namespace
@@ -63,19 +84,47 @@ Image stored_as(const Image& upright, int tag) {
 }
 
 Bytes jpeg_of(const Image& image, std::optional<int> tag) {
-  const auto [width, height] = image.size;
-  Bytes encoded(tjBufSize(width, height, TJSAMP_444));
-  unsigned char* out = encoded.data();
-  unsigned long length = 0;
-  const std::unique_ptr<void, decltype(&tjDestroy)> encoder(tjInitCompress(), tjDestroy);
-  tjCompress2(encoder.get(), image.rgba.data(), width, 0, height, TJPF_RGBA, &out, &length, TJSAMP_444, 95,
-              TJFLAG_BOTTOMUP | TJFLAG_NOREALLOC);
-  encoded.resize(length);
+  Bytes encoded = compressed(image, TJPF_RGBA, image.rgba.data());
   if (tag) {
     const Bytes segment = exif_segment(*tag);
     encoded.insert(encoded.begin() + 2, segment.begin(), segment.end());  // Right after the start of the image.
   }
   return encoded;
+}
+
+}  // namespace Zandory
+
+namespace Zandory {
+
+Bytes cmyk_jpeg_of(const Image& image) {
+  Bytes inks(image.rgba.size());
+  for (std::size_t i = 0; i < inks.size(); i += 4) {
+    const std::uint8_t* rgb = &image.rgba[i];
+    const int black = std::max({rgb[0], rgb[1], rgb[2]});  // Inverted, as Adobe stores it: 255 is no ink.
+    for (int c = 0; c < 3; ++c) inks[i + c] = black ? static_cast<std::uint8_t>(rgb[c] * 255 / black) : 255;
+    inks[i + 3] = static_cast<std::uint8_t>(black);
+  }
+  return compressed(image, TJPF_CMYK, inks.data());
+}
+
+Bytes png_of(const Image& image, int tag) {
+  Bytes exif = exif_data(tag);
+  exif.erase(exif.begin(), exif.begin() + 6);  // An eXIf chunk holds no header.
+  const std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)> png(spng_ctx_new(SPNG_CTX_ENCODER), spng_ctx_free);
+  spng_ihdr header{static_cast<std::uint32_t>(image.size.width), static_cast<std::uint32_t>(image.size.height), 8,
+                   SPNG_COLOR_TYPE_TRUECOLOR_ALPHA};
+  spng_exif chunk{exif.size(), reinterpret_cast<char*>(exif.data())};
+  Image top_first = image;
+  top_first.flip_rows();
+  spng_set_option(png.get(), SPNG_ENCODE_TO_BUFFER, 1);
+  spng_set_ihdr(png.get(), &header);
+  spng_set_exif(png.get(), &chunk);
+  spng_encode_image(png.get(), top_first.rgba.data(), top_first.rgba.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE);
+  std::size_t length = 0;
+  int result = 0;
+  const std::unique_ptr<std::uint8_t[], decltype(&std::free)> encoded(
+      static_cast<std::uint8_t*>(spng_get_png_buffer(png.get(), &length, &result)), std::free);
+  return {encoded.get(), encoded.get() + length};
 }
 
 }  // namespace Zandory

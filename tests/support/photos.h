@@ -14,4 +14,10 @@ Image stored_as(const Image& upright, int tag);
 /// At a quality of 95, with an EXIF orientation tag if one is given.
 Bytes jpeg_of(const Image& image, std::optional<int> tag = std::nullopt);
 
+/// In inverted inks, as Adobe's programs store a CMYK JPEG.
+Bytes cmyk_jpeg_of(const Image& image);
+
+/// With an eXIf chunk that holds the orientation `tag`.
+Bytes png_of(const Image& image, int tag);
+
 }  // namespace Zandory

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace Zandory {
 namespace {
@@ -42,18 +43,52 @@ Image decode_png(ByteView encoded) {
   return image;
 }
 
+/// CMYK as Adobe's programs store it, and as libjpeg-turbo reads it: each ink inverted, so 255 is none.
+void cmyk_to_rgb(Image& image) {
+  for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
+    std::uint8_t* p = &image.rgba[i];
+    const int black = p[3];
+    for (int c = 0; c < 3; ++c) p[c] = static_cast<std::uint8_t>((p[c] * black + 127) / 255);
+    p[3] = 255;
+  }
+}
+
 Image decode_jpeg(ByteView encoded) {
   const std::unique_ptr<void, decltype(&tjDestroy)> jpeg(tjInitDecompress(), tjDestroy);
-  const auto check = [&](int result) {
-    if (result != 0) throw ImageError(fmt::format("JPEG: {}", tjGetErrorStr2(jpeg.get())));
+  const auto check = [&](int result, bool warnings_too) {
+    if (result != 0 && (warnings_too || tjGetErrorCode(jpeg.get()) != TJERR_WARNING)) {
+      throw ImageError(fmt::format("JPEG: {}", tjGetErrorStr2(jpeg.get())));
+    }
   };
   int width = 0, height = 0, subsampling = 0, color_space = 0;
-  check(tjDecompressHeader3(jpeg.get(), encoded.data(), encoded.size(), &width, &height, &subsampling, &color_space));
+  // A header that ends early gives a warning before its error.
+  check(tjDecompressHeader3(jpeg.get(), encoded.data(), encoded.size(), &width, &height, &subsampling, &color_space),
+        true);
   // A block of 64 pixels takes at least one bit.
   Image image = room_for(width, height, encoded, 64 * 8);
-  check(tjDecompress2(jpeg.get(), encoded.data(), encoded.size(), image.rgba.data(), width, 0, height, TJPF_RGBA,
-                      TJFLAG_BOTTOMUP | TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS));
+  const bool inks = color_space == TJCS_CMYK || color_space == TJCS_YCCK;
+  // A warning, such as the end of a file that was cut short, leaves what could be read in the picture, and the rest
+  // grey, as picture viewers show it.
+  check(tjDecompress2(jpeg.get(), encoded.data(), encoded.size(), image.rgba.data(), width, 0, height,
+                      inks ? TJPF_CMYK : TJPF_RGBA, TJFLAG_BOTTOMUP | TJFLAG_LIMITSCANS),
+        false);
+  if (inks) cmyk_to_rgb(image);
   return image;
+}
+
+/// The EXIF data of a PNG's eXIf chunk, which holds what a JPEG's APP1 segment holds after its header.
+std::optional<Bytes> png_exif(ByteView encoded) {
+  const Png png(spng_ctx_new(0), spng_ctx_free);
+  spng_exif exif{};
+  if (spng_set_chunk_limits(png.get(), 64 << 20, 64 << 20) != SPNG_OK ||
+      spng_set_png_buffer(png.get(), encoded.data(), encoded.size()) != SPNG_OK ||
+      spng_decode_chunks(png.get()) != SPNG_OK || spng_get_exif(png.get(), &exif) != SPNG_OK) {
+    return std::nullopt;
+  }
+  static constexpr std::uint8_t header[] = {'E', 'x', 'i', 'f', 0, 0};
+  Bytes data(std::begin(header), std::end(header));
+  data.insert(data.end(), exif.data, exif.data + exif.length);
+  return data;
 }
 
 }  // namespace
@@ -116,7 +151,14 @@ void Orientation::copy_upright(const std::uint8_t* stored, std::ptrdiff_t stored
 }
 
 Orientation orientation_of(ByteView encoded) {
-  if (!text_of(encoded).starts_with("\xFF\xD8")) return {};
+  std::optional<Bytes> from_png;
+  if (text_of(encoded).starts_with("\x89PNG")) {
+    from_png = png_exif(encoded);
+    if (!from_png) return {};
+    encoded = *from_png;
+  } else if (!text_of(encoded).starts_with("\xFF\xD8")) {
+    return {};
+  }
   const std::unique_ptr<ExifData, decltype(&exif_data_unref)> exif(exif_data_new(), exif_data_unref);
   if (!exif) return {};
   // Told to follow the EXIF standard, the reader would make up the entries that a picture lacks.

@@ -27,7 +27,9 @@ struct ImageError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// From PNG or JPEG. Throws `ImageError` for anything else, and for a picture that is broken, cut short or too large.
+/// From PNG or JPEG; a CMYK JPEG is turned into RGB, and a JPEG that was cut short shows what it holds, grey below.
+/// Throws `ImageError` for anything else, and for a picture that is broken, too large, or cut short before its pixels
+/// begin (or, for a PNG, anywhere).
 Image decode_image(ByteView encoded);
 
 /// How a picture's pixels are stored, by the value of an EXIF orientation tag: 1 is upright, 3 upside down, 6 needs a
@@ -45,11 +47,11 @@ struct Orientation {
                     std::ptrdiff_t upright_row) const;
 };
 
-/// What a JPEG's EXIF data says; upright for a picture that has none, or that is not a JPEG.
+/// What the EXIF data of a JPEG, or of a PNG's eXIf chunk, says; upright for a picture that has none.
 Orientation orientation_of(ByteView encoded);
 
-/// A picture that a person hands over, as every picture viewer shows it: a JPEG is turned upright by its orientation
-/// tag. Throws as `decode_image` does.
+/// A picture that a person hands over, as every picture viewer shows it: turned upright by its orientation tag. Throws
+/// as `decode_image` does.
 Image decode_photo(ByteView encoded);
 
 enum class Alpha { keep, drop };

@@ -8,6 +8,7 @@
 #include "platform/render/collider.h"
 #include "platform/ui/canvas.h"
 #include "scenes/photobooth/booth_input.h"
+#include "scenes/photobooth/booth_square.h"
 #include "scenes/photobooth/entity_manager.h"
 #include "shell/home.h"
 #include "shell/home_native.h"
@@ -88,6 +89,7 @@ void PhotoBoothComponent::SelectBackGround(const std::string& resPath, const std
   if (!picture) return;
 
   backGround->texture = picture;
+  backGround->uv = covering_square(picture->size());
   if (!resName.empty()) entities().SetBackGroundEntity(resName);
 }
 

@@ -61,7 +61,10 @@ void PhotoBoothComponent::rebuild_from_file(const std::string& path, const std::
   if (!data->character_pos.empty()) restore_root(*data);
   if (!data->character_bg_url.empty()) {
     const auto picture = read_picture(data->character_bg_url, "PhotoBoothComponent::ReBuildPhotoBooth bg_url is error");
-    if (picture) bgRenderImg->texture = picture;
+    if (picture) {
+      bgRenderImg->texture = picture;
+      bgRenderImg->uv = covering_square(picture->size());
+    }
   }
   for (const StickerData& sticker : data->sticker_config.value_or(std::vector<StickerData>())) restore_sticker(sticker);
   hide_sticker_controls();

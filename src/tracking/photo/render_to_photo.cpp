@@ -79,7 +79,12 @@ Routine RenderToPhoto::load_photo() {
     RawImg_BackGroud->texture = std::make_shared<Texture>(decode_photo(read_file(path)));
   } catch (const std::exception& error) {
     log_fault("AutoLoadImageFromLocal Path is error => {0}", error.what());
-    co_return StopScan();
+    StopScan();
+    // The host waits for a count after every photo, so it hears that no face can be shown.
+    modes().clear_faces();
+    HomeNative::_orvelTovikaPhotoDetectFaceCount(0);
+    handleRenderFinish.raise(true);
+    co_return;
   }
   modes().mTexWidth = RawImg_BackGroud->texture->size().width;
   modes().mTexHeigtht = RawImg_BackGroud->texture->size().height;
@@ -119,20 +124,41 @@ void RenderToPhoto::Run() {
   if (dlibShapePredictorFilePath.empty()) {
     log_fault("The landmark model file does not exist");
   } else if (RawImg_BackGroud->texture) {
+    // Transparent pixels show what the screen shows behind the photo, where no face can be.
+    const Color behind = camera3d && camera3d->background ? *camera3d->background : black;
     guarded("Reading the landmark model", [&] {
-      detector = std::make_shared<LandmarkDetector>(dlibShapePredictorFilePath, RawImg_BackGroud->texture->image());
+      detector =
+          std::make_shared<LandmarkDetector>(dlibShapePredictorFilePath, RawImg_BackGroud->texture->image(),
+                                             ShownPhoto::now().search_scale(LandmarkDetector::smallest_face), behind);
     });
   }
   if (!detector) return ScanFinish(nullptr, {});
   if (_P2AFlag) return ScanFinish(detector, detector->find_faces());
 
   StartScan();
-  QFrame::Loom::RunAsync([detector, self = Ref<RenderToPhoto>(this), number = photo_number_] {
-    const auto apply = [=](const std::any& faces) {
-      if (self && self->photo_number_ == number) self->ScanFinish(detector, std::any_cast<std::vector<Rect>>(faces));
-    };
-    QFrame::Loom::QueueOnMainThread(apply, detector->find_faces());
-  });
+  // Each piece of the search on a worker of its own; the last to come back puts them together.
+  const std::vector<LandmarkDetector::Piece> pieces = detector->pieces();
+  auto finds = std::make_shared<std::vector<std::vector<LandmarkDetector::Found>>>();
+  for (const LandmarkDetector::Piece& piece : pieces) {
+    QFrame::Loom::RunAsync([=, self = Ref<RenderToPhoto>(this), number = photo_number_, count = pieces.size()] {
+      using Finds = std::optional<std::vector<LandmarkDetector::Found>>;
+      const auto apply = [=](const std::any& found) {
+        // A piece that failed finds nothing, so that the host still hears of the others.
+        if (!std::any_cast<const Finds&>(found)) log_fault("A piece of the face search failed");
+        finds->push_back(std::any_cast<const Finds&>(found).value_or(std::vector<LandmarkDetector::Found>{}));
+        if (finds->size() == count && self && self->photo_number_ == number) {
+          self->ScanFinish(detector, detector->merged(*finds));
+        }
+      };
+      Finds found;
+      try {
+        found = piece();
+      } catch (const std::exception&) {  // Told on the main thread.
+      }
+      QFrame::Loom::QueueOnMainThread(apply, found);
+    });
+  }
+  if (pieces.empty()) ScanFinish(detector, {});
 }
 
 void RenderToPhoto::ScanFinish(std::shared_ptr<LandmarkDetector> detector, const std::vector<Rect>& rectangles) {

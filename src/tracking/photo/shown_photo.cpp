@@ -17,6 +17,12 @@ Vec2 ShownPhoto::to_photo(Vec2 pixel) const {
   return photo / 2.0f + Vec2(from_middle.x, -from_middle.y);
 }
 
+float ShownPhoto::search_scale(float smallest_found) const {
+  const float smallest_seen = std::min(screen.x, screen.y) / 16;
+  const float wanted = scale() * smallest_found / smallest_seen;
+  return std::min(wanted, std::sqrt(most_searched / (photo.x * photo.y)));
+}
+
 float ShownPhoto::field_of_view() const {
   Singleton::CameraMatrix solve;
   Singleton::SetCameraMatrix(solve, photo.x, photo.y);

@@ -19,6 +19,13 @@ struct ShownPhoto {
   float scale() const { return std::min(screen.x / photo.x, screen.y / photo.y); }
   /// From a screen pixel, counted from the bottom left, to the photo's, counted from its top left.
   Vec2 to_photo(Vec2 pixel) const;
+  /// From the photo's pixels to those of the face search, chosen so that the smallest face that a person can see and
+  /// tap, a sixteenth of the screen's shorter side, is as large as the smallest face that the search finds. A photo is
+  /// therefore searched at about the size it is shown, however many pixels its file holds, and never at more than
+  /// `most_searched` pixels.
+  float search_scale(float smallest_found) const;
+  static constexpr float most_searched = 4'000'000;
+
   /// The vertical field of view, in degrees, of a camera that sees the scene as the head-pose solve's camera saw the
   /// photo, so that a head it places covers the face it was solved from.
   float field_of_view() const;

@@ -38,13 +38,32 @@ void expect_six_blocks(Size size, const std::function<Color(int x, int y)>& at) 
   }
 }
 
-TEST(Images, DecodeUprightAndRefuseWhatIsCutShort) {
+TEST(Images, DecodeUprightAndRefuseWhatIsCutShortBeforeItsPixels) {
   for (const Bytes& encoded : {encode_png(flag()), encode_png(flag(), Alpha::drop), jpeg_of(flag())}) {
     EXPECT_THAT(decode_image(encoded).pixel(5, 2), Near(Color(1, 0, 0, 1), 0.03f));
     EXPECT_THAT(decode_image(encoded).pixel(5, 29), Near(Color(0, 0, 1, 1), 0.03f));
-    for (std::size_t length = 0; length + 24 < encoded.size(); ++length) {
+    const bool png = text_of(encoded).starts_with("\x89PNG");
+    const std::size_t pixels = png ? encoded.size() - 24 : text_of(encoded).find("\xFF\xDA");
+    for (std::size_t length = 0; length < pixels; ++length) {
       EXPECT_THROW(decode_image(ByteView(encoded).first(length)), ImageError) << length;
     }
+  }
+}
+
+TEST(Images, CmykAndCutShortJpegsShowWhatTheyHold) {
+  const Image whole = decode_image(cmyk_jpeg_of(six_blocks()));
+  expect_six_blocks(whole.size, [&](int x, int y) { return whole.pixel(x, whole.size.height - 1 - y); });
+
+  // Picture viewers show the rows that arrived and grey below them.
+  const Image tall = stored_as(six_blocks(), 6);
+  for (const Bytes& encoded : {jpeg_of(tall), cmyk_jpeg_of(tall)}) {
+    const std::size_t pixels = text_of(encoded).find("\xFF\xDA");
+    const Image cut = decode_image(ByteView(encoded).first(pixels + (encoded.size() - pixels) * 3 / 4));
+    ASSERT_EQ(cut.size, tall.size);
+    for (int y = 0; y < block; ++y)
+      EXPECT_THAT(cut.pixel(8, cut.size.height - 1 - y), Near(tall.pixel(8, tall.size.height - 1 - y), 0.05f)) << y;
+    const Color below = cut.pixel(8, 0);
+    EXPECT_THAT(below, Near(Color(Vec3(below.r), 1), 0.01f));
   }
 }
 
@@ -78,12 +97,18 @@ TEST_F(Orientations, PhotosAndCameraPicturesAreTurnedUprightByTheirTag) {
 
     // A texture in a bundle is mapped as it is stored.
     EXPECT_EQ(decode_image(jpeg).size, stored.size);
+
+    const Bytes png = png_of(stored, tag);
+    EXPECT_EQ(orientation_of(png).tag, tag);
+    const Image from_png = decode_photo(png);
+    expect_six_blocks(from_png.size, [&](int x, int y) { return from_png.pixel(x, from_png.size.height - 1 - y); });
   }
 }
 
-TEST_F(Orientations, AnythingButAJpegWithAKnownTagIsTakenAsUpright) {
+TEST_F(Orientations, APictureWithoutAKnownTagIsTakenAsUpright) {
   const Bytes png = encode_png(six_blocks());
-  for (const Bytes& encoded : {png, jpeg_of(six_blocks()), jpeg_of(six_blocks(), 0), jpeg_of(six_blocks(), 9)}) {
+  for (const Bytes& encoded :
+       {png, png_of(six_blocks(), 9), jpeg_of(six_blocks()), jpeg_of(six_blocks(), 0), jpeg_of(six_blocks(), 9)}) {
     EXPECT_EQ(orientation_of(encoded).tag, 1);
     const Image photo = decode_photo(encoded);
     expect_six_blocks(photo.size, [&](int x, int y) { return photo.pixel(x, photo.size.height - 1 - y); });
