@@ -4,7 +4,9 @@
 #include <fstream>
 
 #include "assets/item_download.h"
+#include "platform/storage/files.h"
 #include "ratio.h"
+#include "support/glb.h"
 
 namespace Zandory::Bench {
 namespace {
@@ -25,8 +27,8 @@ void download(benchmark::State& state) {
   Rig rig({.width = 1, .height = 1});
   const std::filesystem::path root = rig.folder.path / "served";
   std::filesystem::create_directories(root / "bundles");
-  std::ofstream(root / "bundles/large").flush();
-  std::filesystem::resize_file(root / "bundles/large", file_megabytes << 20);
+  // A real bundle, since a download is checked before it is put in place.
+  replace_file(root / "bundles/large", bytes_of(bundle_of_size("large", std::size_t{file_megabytes} << 20)));
   const Server::ContentServer server(root);
   const std::string url = server.url() + "bundles/large";
   rig.phone.start();

@@ -31,6 +31,8 @@ void compare_timed(benchmark::State& state, const std::function<double()>& subje
                    const std::function<double()>& floor, double aim) {
   floor();
   subject();
+  // A benchmark that could not run has said why, and has no figures.
+  if (state.error_occurred()) return;
   std::vector<double> floors, subjects;
   while (state.KeepRunning()) {
     floors.push_back(floor());

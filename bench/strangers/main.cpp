@@ -5,11 +5,12 @@
 //
 // SAMPLES holds clips/ and reference/. Without CLIP names, every clip that has a reference is read. --frames writes
 // what the tracker read in each frame to FOLDER/CLIP.csv, to find moments by. The exit status is 2 when an aim is
-// missed.
+// missed, and 1 when a clip or its reference cannot be read: that clip has a row that says why, and the rest go on.
 #include <zandory/faceplugin.h>
 
 #include <fmt/core.h>
 #include <fmt/ranges.h>
+#include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -45,6 +46,7 @@ std::vector<Reading> read_reference(const fs::path& path) {
   std::ifstream file(path);
   std::string line;
   std::getline(file, line);
+  if (!file) throw std::runtime_error("cannot read " + path.string());
   std::vector<Reading> frames;
   while (std::getline(file, line)) {
     std::vector<std::string> cells;
@@ -52,11 +54,15 @@ std::vector<Reading> read_reference(const fs::path& path) {
     for (std::string cell; std::getline(row, cell, ',');) cells.push_back(cell);
     cells.resize(8);
     Reading reading;
-    if (cells[1] != "0" && !cells[2].empty()) {
-      reading.turn = Vec3(std::stof(cells[2]), std::stof(cells[3]), std::stof(cells[4]));
-      reading.left_eye = std::stof(cells[5]);
-      reading.right_eye = std::stof(cells[6]);
-      reading.mouth = std::stof(cells[7]);
+    try {
+      if (cells[1] != "0" && !cells[2].empty()) {
+        reading.turn = Vec3(std::stof(cells[2]), std::stof(cells[3]), std::stof(cells[4]));
+        reading.left_eye = std::stof(cells[5]);
+        reading.right_eye = std::stof(cells[6]);
+        reading.mouth = std::stof(cells[7]);
+      }
+    } catch (const std::logic_error&) {
+      throw std::runtime_error(fmt::format("{} has no numbers in its line {}", path.string(), frames.size() + 2));
     }
     frames.push_back(reading);
   }
@@ -97,7 +103,8 @@ std::vector<Reading> track(const fs::path& clip, size_t frames) {
   while (read.size() < frames) {
     if (!read.empty()) {
       // The reader has no frame count of its own: it is stepped until the next frame shows.
-      while (!video.advance(time += 0.001)) {
+      for (const double given_up = time + 10; !video.advance(time += 0.001);) {
+        if (time > given_up) throw std::runtime_error(clip.string() + " shows no further frame");
       }
     }
     video.draw(size, pixels);
@@ -224,30 +231,74 @@ void write_frames(const fs::path& path, const std::vector<Reading>& ours) {
   }
 }
 
-}  // namespace
-
-int main(int count, char** arguments) {
-  std::vector<std::string> words(arguments + 1, arguments + count);
+struct Arguments {
   std::optional<fs::path> frames_folder;
-  if (words.size() >= 2 && words[0] == "--frames") {
-    frames_folder = words[1];
-    fs::create_directories(*frames_folder);
-    words.erase(words.begin(), words.begin() + 2);
-  }
-  const fs::path samples = words.empty() ? fs::path(ZANDORY_SAMPLES) : fs::path(words[0]);
-  const std::set<std::string> chosen(words.size() > 1 ? words.begin() + 1 : words.end(), words.end());
-  if (!fs::is_directory(samples / "clips") || !fs::is_directory(samples / "reference")) {
-    fmt::print("Skipped: no clips and reference readings in {}\n", samples.string());
-    return 0;
-  }
+  fs::path samples = ZANDORY_SAMPLES;
+  std::set<std::string> chosen;
+  bool samples_given = false;
+};
+
+/// The clips to read, by name. Throws, naming what is wrong, before anything is written.
+std::map<std::string, fs::path> clips_of(const Arguments& arguments) {
   std::map<std::string, fs::path> clips;
-  for (const auto& entry : fs::directory_iterator(samples / "clips")) {
+  for (const auto& entry : fs::directory_iterator(arguments.samples / "clips")) {
     const std::string name = entry.path().stem().string();
-    if (entry.path().extension() == ".mp4" && fs::exists(samples / "reference" / (name + ".csv")) &&
-        (chosen.empty() || chosen.contains(name))) {
+    if (entry.path().extension() == ".mp4" && fs::exists(arguments.samples / "reference" / (name + ".csv")) &&
+        (arguments.chosen.empty() || arguments.chosen.contains(name))) {
       clips[name] = entry.path();
     }
   }
+  for (const std::string& name : arguments.chosen) {
+    if (!clips.contains(name)) {
+      throw std::invalid_argument(
+          fmt::format("{} has no clip {}.mp4 with a reference {}.csv", arguments.samples.string(), name, name));
+    }
+  }
+  return clips;
+}
+
+constexpr const char* row_format = "{:<19} {:>14} {:>12} {:>12} {:>6} {:>12} {:>6} {:>6} {:>6} {:>5}\n";
+
+}  // namespace
+
+int main(int count, char** words) try {
+  Arguments arguments;
+  std::vector<std::string> positional;
+  CLI::App app(
+      "Reads clips of other people's faces through the tracker and measures what it reads against a second "
+      "tracker's reading of the same frames. SAMPLES holds clips/CLIP.mp4 and reference/CLIP.csv; by default, the "
+      "outside samples beside the project. Exit status: 2 when an aim is missed, 1 when a clip cannot be read.",
+      "strangers");
+  app.add_option("--frames", arguments.frames_folder, "Write what was read in each frame to FOLDER/CLIP.csv");
+  app.add_option("SAMPLES CLIP", positional, "The samples' folder, then the clips to read (all by default)");
+  try {
+    app.parse(count, words);
+  } catch (const CLI::ParseError& error) {
+    if (error.get_exit_code() == 0) return app.exit(error);
+    fmt::print(stderr, "strangers: {} (--help gives the usage)\n", error.what());
+    return 2;
+  }
+  if (!positional.empty()) {
+    arguments.samples = positional.front();
+    arguments.samples_given = true;
+    arguments.chosen = {positional.begin() + 1, positional.end()};
+  }
+  if (!fs::is_directory(arguments.samples / "clips") || !fs::is_directory(arguments.samples / "reference")) {
+    if (arguments.samples_given) {
+      fmt::print(stderr, "strangers: {} holds no clips/ and reference/\n", arguments.samples.string());
+      return 2;
+    }
+    fmt::print("Skipped: no clips and reference readings in {}\n", arguments.samples.string());
+    return 0;
+  }
+  std::map<std::string, fs::path> clips;
+  try {
+    clips = clips_of(arguments);
+  } catch (const std::invalid_argument& error) {
+    fmt::print(stderr, "strangers: {}\n", error.what());
+    return 2;
+  }
+  if (arguments.frames_folder) fs::create_directories(*arguments.frames_folder);
 
   const Bytes model = read_file(ZANDORY_CONTENT_DIR "/packaged/tracker/v3.bytes");
   if (!trk_Setup(model.data(), static_cast<int>(model.size()))) {
@@ -257,20 +308,35 @@ int main(int count, char** arguments) {
   trk_SetRuningMode(TRK_MODE_TRACK_FACE);
   trk_SetDefaultRotationMode(0);
 
-  fmt::print("{:<19} {:>14} {:>12} {:>12} {:>6} {:>12} {:>6} {:>6} {:>6} {:>5}\n", "Clip", "Blink on open", "Winks",
-             "Blink winks", "Jaw r", "Wide mouths", "Yaw r", "Pitch r", "Roll r", "Lost");
+  fmt::print(row_format, "Clip", "Blink on open", "Winks", "Blink winks", "Jaw r", "Wide mouths", "Yaw r", "Pitch r",
+             "Roll r", "Lost");
   bool holds = true;
+  int unread = 0;
   for (const auto& [name, path] : clips) {
-    const std::vector<Reading> theirs = read_reference(samples / "reference" / (name + ".csv"));
-    const std::vector<Reading> ours = track(path, theirs.size());
-    if (frames_folder) write_frames(*frames_folder / (name + ".csv"), ours);
+    std::vector<Reading> theirs, ours;
+    try {
+      theirs = read_reference(arguments.samples / "reference" / (name + ".csv"));
+      ours = track(path, theirs.size());
+    } catch (const std::exception& error) {
+      fmt::print("{:<19} cannot be read: {}\n", name, error.what());
+      ++unread;
+      continue;
+    }
+    if (arguments.frames_folder) write_frames(*arguments.frames_folder / (name + ".csv"), ours);
     const Row row = measure(name, ours, theirs);
     holds = holds && !row.fails();
-    fmt::print("{:<19} {:>14} {:>12} {:>12} {:>6} {:>12} {:>6} {:>6} {:>6} {:>5}\n", name, row.blinks.text(true),
-               row.winks.text(true), row.blink_winks.text(true), row.jaw.text(false), row.wide.text(true),
-               row.turns[0].text(false), row.turns[1].text(false), row.turns[2].text(false), row.lost);
+    fmt::print(row_format, name, row.blinks.text(true), row.winks.text(true), row.blink_winks.text(true),
+               row.jaw.text(false), row.wide.text(true), row.turns[0].text(false), row.turns[1].text(false),
+               row.turns[2].text(false), row.lost);
     std::cout.flush();
+  }
+  if (unread > 0) {
+    fmt::print("{} of {} clips cannot be read.\n", unread, clips.size());
+    return 1;
   }
   fmt::print("{}\n", holds ? "Every aim holds." : "Marked ! : an aim that does not hold.");
   return holds ? 0 : 2;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "strangers: {}\n", error.what());
+  return 1;
 }

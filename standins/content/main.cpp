@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iostream>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "kit/workshop.h"
 
@@ -37,18 +39,40 @@ constexpr Group groups[] = {
     {"stickers", plan_stickers},
 };
 
-int usage() {
-  std::cerr << "usage: zandory-content OUT_DIR [GROUP...]\ngroups:";
-  for (const Group& group : groups) std::cerr << ' ' << group.name;
-  std::cerr << '\n';
+std::string group_names() {
+  std::string names;
+  for (const Group& group : groups) names += std::string(names.empty() ? "" : " ") + group.name;
+  return names;
+}
+
+void print_usage(std::ostream& out) {
+  out << "usage: zandory-content OUT_DIR [GROUP...]\n"
+         "Writes the starter content into OUT_DIR, or only the named groups of it. The build runs it on "
+         "build/content.\ngroups: "
+      << group_names() << '\n';
+}
+
+int refuse(const std::string& reason) {
+  std::cerr << "zandory-content: " << reason << " (--help gives the usage)\n";
   return 2;
 }
 
-int generate(const char* folder, const std::set<std::string>& wanted) {
-  for (const std::string& name : wanted) {
-    if (std::ranges::none_of(groups, [&](const Group& group) { return name == group.name; })) return usage();
+int generate(const std::vector<std::string>& words) {
+  if (std::ranges::any_of(words, [](const std::string& word) { return word == "--help" || word == "-h"; })) {
+    print_usage(std::cout);
+    return 0;
   }
-  Workshop workshop(folder);
+  if (words.empty()) return refuse("expected the folder to write into");
+  for (const std::string& word : words) {
+    if (word.starts_with('-')) return refuse("unknown option " + word);
+  }
+  const std::set<std::string> wanted(words.begin() + 1, words.end());
+  for (const std::string& name : wanted) {
+    if (std::ranges::none_of(groups, [&](const Group& group) { return name == group.name; })) {
+      return refuse("there is no group " + name + "; the groups are " + group_names());
+    }
+  }
+  Workshop workshop(words.front());
   for (const Group& group : groups) workshop.plan(group.plan, wanted.empty() || wanted.contains(group.name));
   workshop.run();
   return 0;
@@ -58,8 +82,7 @@ int generate(const char* folder, const std::set<std::string>& wanted) {
 }  // namespace Content
 
 int main(int argc, char** argv) try {
-  if (argc < 2 || argv[1][0] == '-') return Content::usage();
-  return Content::generate(argv[1], {argv + 2, argv + argc});
+  return Content::generate({argv + 1, argv + argc});
 } catch (const std::exception& error) {
   std::cerr << "zandory-content: " << error.what() << '\n';
   return 1;

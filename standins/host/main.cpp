@@ -80,10 +80,15 @@ int main(int argc, char** argv) {
 
   try {
     app.parse(argc, argv);
+    for (const auto& [option, path] : {std::pair{"--camera", options.camera}, {"--microphone", options.microphone}}) {
+      if (!path.empty() && !std::filesystem::exists(path)) throw CLI::ValidationError(option, "there is no " + path);
+    }
     options.data = std::filesystem::absolute(options.data);
     return run(options, headless, script.empty() ? std::nullopt : std::optional(read_script(script)));
   } catch (const CLI::ParseError& error) {
-    return app.exit(error) == 0 ? finished : bad_usage;
+    if (error.get_exit_code() == 0) return app.exit(error) == 0 ? finished : bad_usage;
+    std::cerr << "zandory-host: " << error.what() << " (--help gives the usage)\n";
+    return bad_usage;
   } catch (const std::exception& error) {
     std::cerr << "zandory-host: " << error.what() << '\n';
     return dynamic_cast<const BadScript*>(&error) ? bad_usage : failed;

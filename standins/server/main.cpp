@@ -15,10 +15,15 @@ int main(int argc, char** argv) try {
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
-    return app.exit(error) == 0 ? 0 : 2;
+    if (error.get_exit_code() == 0) return app.exit(error);
+    std::cerr << "zandory-server: " << error.what() << " (--help gives the usage)\n";
+    return 2;
   }
   if (!fs::exists(root / "catalogue.json") && fs::exists(root / "catalogue")) root /= "catalogue";
-  if (!fs::exists(root / "catalogue.json")) throw std::runtime_error(root.string() + " holds no catalogue.json");
+  if (!fs::exists(root / "catalogue.json")) {
+    std::cerr << "zandory-server: " << root.string() << " holds no catalogue.json\n";
+    return 2;
+  }
 
   // Blocked before there are threads, so that only the wait below receives them.
   sigset_t endings;

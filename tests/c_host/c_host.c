@@ -27,8 +27,19 @@ static void hear(void* user, ZandorySeverity severity, const char* line) {
   missing_function_named += severity == ZANDORY_FAULT && strstr(line, "_orvelShowCurrentSceneSuccess") != NULL;
 }
 
+static const char usage[] =
+    "usage: c_host DATA_DIR\nStarts and stops the engine twice as a host in plain C does, with DATA_DIR as its "
+    "folder, and exits 1 naming the first check that fails.\n";
+
 int main(int argc, char** argv) {
-  CHECK(argc == 2);
+  if (argc == 2 && (strcmp(argv[1], "--help") == 0 || strcmp(argv[1], "-h") == 0)) {
+    fputs(usage, stdout);
+    return 0;
+  }
+  if (argc != 2 || argv[1][0] == '-') {
+    fprintf(stderr, "c_host: expected one folder for the engine's files (--help gives the usage)\n");
+    return 2;
+  }
   ZandoryConfig config = {0};
   config.persistent_folder = folder = argv[1];
   config.host_library = "";

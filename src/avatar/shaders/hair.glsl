@@ -1,12 +1,13 @@
 //! name Zandory/Hair3D
-// Strands run along v, from _MainColor at 0 to _EndColor at 1. The vertex colour darkens the gaps between locks.
+// Strands run along v, from _MainColor at 0 to _EndColor at 1, over the model's own picture. The vertex colour darkens
+// the gaps between locks.
 uniform vec4 _MainColor, _EndColor;
-uniform sampler2D _StrandTex;
+uniform sampler2D _StrandTex, _MainTex;
 
 void main() {
   vec3 normal = surface_normal();
   float strand = texture(_StrandTex, v_uv).r - 0.5;
-  vec3 dye = mix(_MainColor.rgb, _EndColor.rgb, v_uv.y);
+  vec3 dye = mix(_MainColor.rgb, _EndColor.rgb, v_uv.y) * texture(_MainTex, v_uv).rgb;
   // Black hair keeps enough light to show its shape.
   dye += vec3(0.11, 0.1, 0.11) * smoothstep(0.4, 0.0, max(dye.r, max(dye.g, dye.b)));
   // Shade deepens the colour, where grey would make blond hair muddy.

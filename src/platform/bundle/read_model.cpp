@@ -60,13 +60,15 @@ class Reader {
     auto material = std::make_shared<Material>(Shader::find(shader) ? shader : plain);
     material->name = source.name;
 
+    // The base colour's picture is the model's own under every shader; its factor stands in for the colours only
+    // where the material names no shader.
+    const tinygltf::PbrMetallicRoughness& base = source.pbrMetallicRoughness;
     if (shader.empty()) {
-      const tinygltf::PbrMetallicRoughness& base = source.pbrMetallicRoughness;
       const Color linear = glm::clamp(glm::make_vec4(floats(base.baseColorFactor, 4).data()), 0.0f, 1.0f);
       material->set_color("_Color", {glm::pow(Vec3(linear), Vec3(1 / 2.2f)), linear.a});
-      const int texture = base.baseColorTexture.index;
-      if (texture >= 0) material->set_texture("_MainTex", element(model_->textures, texture, "texture"));
     }
+    const int texture = base.baseColorTexture.index;
+    if (texture >= 0) material->set_texture("_MainTex", element(model_->textures, texture, "texture"));
     for (const std::string& key : extras["colors"].keys()) material->set_color(key, extras["colors"][key].color());
     for (const std::string& key : extras["floats"].keys()) material->set_number(key, extras["floats"][key].number());
     for (const std::string& key : extras["textures"].keys()) {

@@ -65,7 +65,7 @@ class PhotoBoothControls final : public Controls {
 
     const auto width = static_cast<float>(phone.screen.width);
     const Point centre{width / 2, static_cast<float>(phone.screen.height) - width / 2};
-    for (const auto& [name, x, y] : {std::tuple("hi.png", 0.355f, 0.35f), std::tuple("star.png", -0.31f, -0.31f)}) {
+    for (const auto& [name, x, y] : {std::tuple("hi.png", 0.355f, 0.35f), std::tuple("star.png", -0.27f, -0.31f)}) {
       pick(BoothItem::sticker, name);
       phone.drag(centre, {centre.x + x * width, centre.y + y * width});
     }

@@ -2,6 +2,9 @@
 
 #include <zip.h>
 
+#include <fmt/core.h>
+#include <CLI/CLI.hpp>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -105,13 +108,60 @@ Json pages_of(const fs::path& content, const Json& index, const std::string& sex
   return pages;
 }
 
+/// The index, each entry checked, so that nothing is written for one that cannot be published.
+Json read_index(const fs::path& content) {
+  const fs::path path = content / "items/index.json";
+  std::ifstream file(path);
+  if (!file) throw std::runtime_error("cannot read " + path.string());
+  Json index;
+  try {
+    index = Json::parse(file);
+  } catch (const Json::exception& error) {
+    throw std::runtime_error(path.string() + " is no JSON: " + error.what());
+  }
+  if (!index.is_array()) throw std::runtime_error(path.string() + " is no list");
+  for (std::size_t i = 0; i < index.size(); ++i) {
+    const Json& item = index[i];
+    const std::string entry = fmt::format("{}, entry {}{}", path.string(), i + 1,
+                                          item.contains("name") ? " (" + item["name"].dump() + ")" : "");
+    for (const char* key : {"name", "sex", "part"}) {
+      if (!item.contains(key) || !item[key].is_string()) {
+        throw std::runtime_error(fmt::format("{} has no text \"{}\"", entry, key));
+      }
+    }
+    if (!item.contains("color") || !item["color"].is_boolean()) {
+      throw std::runtime_error(entry + " has no flag \"color\"");
+    }
+    const std::string name = item["name"];
+    if (name.empty() || name.find('/') != std::string::npos || name.starts_with('.')) {
+      throw std::runtime_error(entry + " has a name that is no file name");
+    }
+    if (!item["part"].get<std::string>().empty() && !fs::exists(content / "items" / name)) {
+      throw std::runtime_error(fmt::format("{} names items/{}, which is missing", entry, name));
+    }
+  }
+  return index;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
-  if (argc != 2) throw std::invalid_argument("expected the content's folder");
-  const fs::path content = argv[1];
+  fs::path content;
+  CLI::App app(
+      "Publishes the items that CONTENT_DIR/items/index.json lists as the content server's catalogue: it writes "
+      "CONTENT_DIR/catalogue/catalogue.json and the bundles beside it. The build runs it on build/content.",
+      "zandory-catalogue");
+  app.add_option("CONTENT_DIR", content, "The content's folder")->required();
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    if (error.get_exit_code() == 0) return app.exit(error);
+    std::cerr << "zandory-catalogue: " << error.what() << " (--help gives the usage)\n";
+    return 2;
+  }
+  if (!fs::is_directory(content)) throw std::runtime_error("there is no folder " + content.string());
+  const Json index = read_index(content);
   fs::create_directories(content / "catalogue/bundles");
-  const Json index = Json::parse(std::ifstream(content / "items/index.json"));
   const Json catalogue = {{"female", pages_of(content, index, "female")}, {"male", pages_of(content, index, "male")}};
   if (!(std::ofstream(content / "catalogue/catalogue.json") << catalogue.dump(1) << std::endl)) {
     throw std::runtime_error("cannot write catalogue.json");

@@ -1,5 +1,6 @@
-// zandory-icons SCRATCH_DIR: photographs every item of the catalogue with the engine itself.
+// zandory-icons CONTENT_DIR SCRATCH_DIR: photographs every item of the catalogue with the engine itself.
 
+#include <CLI/CLI.hpp>
 #include <iostream>
 #include <map>
 
@@ -7,7 +8,6 @@
 #include "assets/bundle_names.h"
 #include "avatar/profile/dictionary.h"
 #include "avatar/profile/dressing.h"
-#include "phone/content.h"
 #include "phone/phone.h"
 #include "platform/animation/animation.h"
 #include "platform/core/json.h"
@@ -93,9 +93,8 @@ class Model {
   Object& figure_;
 };
 
-fs::path packaged_icons() { return Host::content_folder() / "packaged/icons"; }
-
-void photograph_pages(Host::Phone& phone, Sex sex, const JsonValue& pages, const fs::path& catalogue) {
+void photograph_pages(Host::Phone& phone, Sex sex, const JsonValue& pages, const fs::path& content) {
+  const fs::path catalogue = content / "catalogue";
   Model model(phone, sex);
   for (const auto& [name, page] : pages.items()) {
     const AssetType type = asset_type_named(name).value();
@@ -106,15 +105,15 @@ void photograph_pages(Host::Phone& phone, Sex sex, const JsonValue& pages, const
       replace_file(catalogue / text_form(item.at("icon")), icon);
       // The editor shows a page's built-in item without asking the server.
       if (Help::is_built_in(text_form(item.at("name"))))
-        replace_file(packaged_icons() / (Help::item_key(sex, type) + ".png"), icon);
+        replace_file(content / "packaged/icons" / (Help::item_key(sex, type) + ".png"), icon);
     }
     if (type != AssetType::skincolor) model.wear_default(type);
   }
 }
 
 /// False when the engine reported a fault.
-bool photograph_catalogue(const fs::path& scratch) {
-  const fs::path content = Host::content_folder(), catalogue = content / "catalogue";
+bool photograph_catalogue(const fs::path& content, const fs::path& scratch) {
+  const fs::path catalogue = content / "catalogue";
   bool faultless = true;
   const Host::HeadlessContext context;
   Host::Phone phone(
@@ -127,9 +126,9 @@ bool photograph_catalogue(const fs::path& scratch) {
   phone.start();
 
   fs::create_directories(catalogue / "icons");
-  fs::create_directories(packaged_icons());
+  fs::create_directories(content / "packaged/icons");
   const JsonValue sexes = parse_json(text_of(read_file(catalogue / "catalogue.json")));
-  for (const Sex sex : {Sex::female, Sex::male}) photograph_pages(phone, sex, sexes.at(name_of(sex)), catalogue);
+  for (const Sex sex : {Sex::female, Sex::male}) photograph_pages(phone, sex, sexes.at(name_of(sex)), content);
   replace_file(catalogue / "icons/label.png",
                encode_png(as_icon(decode_image(read_file(content / "stickers/star.png")))));
   return faultless;
@@ -139,8 +138,28 @@ bool photograph_catalogue(const fs::path& scratch) {
 }  // namespace Zandory
 
 int main(int argc, char** argv) try {
-  if (argc != 2) throw std::invalid_argument("expected a folder for the engine's own files");
-  return Zandory::photograph_catalogue(argv[1]) ? 0 : 1;
+  namespace fs = std::filesystem;
+  fs::path content, scratch;
+  CLI::App app(
+      "Photographs every item of CONTENT_DIR/catalogue/catalogue.json on the default avatars, with the engine, and "
+      "writes the icons into CONTENT_DIR/catalogue/icons, those of the built-in items also into "
+      "CONTENT_DIR/packaged/icons. The engine's own files go into SCRATCH_DIR. The build runs it on build/content.",
+      "zandory-icons");
+  app.add_option("CONTENT_DIR", content, "The content's folder, whose catalogue zandory-catalogue wrote")->required();
+  app.add_option("SCRATCH_DIR", scratch, "A folder for the engine's own files")->required();
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    if (error.get_exit_code() == 0) return app.exit(error);
+    std::cerr << "zandory-icons: " << error.what() << " (--help gives the usage)\n";
+    return 2;
+  }
+  if (!fs::exists(content / "catalogue/catalogue.json")) {
+    std::cerr << "zandory-icons: " << (content / "catalogue/catalogue.json").string()
+              << " is missing: zandory-catalogue writes it\n";
+    return 2;
+  }
+  return Zandory::photograph_catalogue(content, scratch) ? 0 : 1;
 } catch (const std::exception& error) {
   std::cerr << "zandory-icons: " << error.what() << '\n';
   return 1;

@@ -1,0 +1,173 @@
+// An item made from a plain textured glTF by scripts/make-item, as docs/bundles.md walks an author through it, shows
+// its picture on the avatar, and in the icon that the catalogue's tools photograph.
+#include <fmt/core.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "avatar/character_manager.h"
+#include "phone/content.h"
+#include "platform/animation/animation.h"
+#include "platform/core/world.h"
+#include "platform/render/display.h"
+#include "platform/render/image.h"
+#include "platform/storage/files.h"
+#include "support/glb.h"
+#include "support/host_test.h"
+
+namespace Zandory {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+/// A box with no normals and no indices, under a node that moves and scales it. Its front shows the left half of a
+/// picture that is green on the left and blue on the right, but for one triangle, which shows the blue.
+std::string textured_box() {
+  std::string binary;
+  const auto floats = [&](std::initializer_list<float> values) {
+    for (const float value : values) binary.append(reinterpret_cast<const char*>(&value), sizeof value);
+  };
+  const float corners[8][3] = {{-1, 0, -1}, {1, 0, -1}, {1, 2, -1}, {-1, 2, -1},
+                               {-1, 0, 1},  {1, 0, 1},  {1, 2, 1},  {-1, 2, 1}};
+  // Each face, its corners anticlockwise as seen from outside; the front (+z) first.
+  const int faces[6][4] = {{4, 5, 6, 7}, {1, 0, 3, 2}, {5, 1, 2, 6}, {0, 4, 7, 3}, {7, 6, 2, 3}, {0, 1, 5, 4}};
+  for (const auto& face : faces) {
+    for (const int corner : {face[0], face[1], face[2], face[0], face[2], face[3]}) {
+      floats({corners[corner][0], corners[corner][1], corners[corner][2]});
+    }
+  }
+  const std::size_t positions = binary.size();
+  for (int triangle = 0; triangle < 12; ++triangle) {
+    const float u = triangle == 1 ? 0.75f : 0.25f;
+    floats({u, 0.5f, u, 0.5f, u, 0.5f});
+  }
+  const std::size_t coordinates = binary.size() - positions;
+  Image picture(Size{2, 1});
+  picture.rgba = {0, 255, 0, 255, 0, 0, 255, 255};
+  const Bytes png = encode_png(picture);
+  binary.append(reinterpret_cast<const char*>(png.data()), png.size());
+  const std::size_t picture_size = png.size();
+  binary.resize((binary.size() + 3) / 4 * 4);
+
+  json gltf = {
+      {"asset", {{"version", "2.0"}}},
+      {"buffers", {{{"byteLength", binary.size()}}}},
+      {"bufferViews",
+       {{{"buffer", 0}, {"byteOffset", 0}, {"byteLength", positions}},
+        {{"buffer", 0}, {"byteOffset", positions}, {"byteLength", coordinates}},
+        {{"buffer", 0}, {"byteOffset", positions + coordinates}, {"byteLength", picture_size}}}},
+      {"accessors",
+       {{{"bufferView", 0},
+         {"componentType", 5126},
+         {"count", 36},
+         {"type", "VEC3"},
+         {"min", {-1, 0, -1}},
+         {"max", {1, 2, 1}}},
+        {{"bufferView", 1}, {"componentType", 5126}, {"count", 36}, {"type", "VEC2"}}}},
+      {"images", {{{"bufferView", 2}, {"mimeType", "image/png"}}}},
+      {"samplers", {{{"magFilter", 9728}, {"minFilter", 9728}}}},
+      {"textures", {{{"source", 0}, {"sampler", 0}}}},
+      {"materials", {{{"name", "painted"}, {"pbrMetallicRoughness", {{"baseColorTexture", {{"index", 0}}}}}}}},
+      {"meshes", {{{"primitives", {{{"attributes", {{"POSITION", 0}, {"TEXCOORD_0", 1}}}, {"material", 0}}}}}}},
+      {"nodes",
+       {{{"name", "model"}, {"scale", {3, 3, 3}}, {"children", {1}}},
+        {{"name", "box"}, {"mesh", 0}, {"translation", {5, 0, 0}}}}},
+      {"scenes", {{{"nodes", {0}}}}},
+  };
+  return glb_file(parse_json(gltf.dump()), binary);
+}
+
+/// The pixels that are plainly green, and those that are plainly blue.
+std::pair<int, int> painted_pixels(const Image& image) {
+  int green = 0, blue = 0;
+  for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
+    const int r = image.rgba[i], g = image.rgba[i + 1], b = image.rgba[i + 2];
+    green += g > 150 && r < 90 && b < 90;
+    blue += b > 150 && r < 90 && g < 90;
+  }
+  return {green, blue};
+}
+
+class TexturedItem : public HostTest {
+ protected:
+  TexturedItem() { replace_file(path("model.glb"), bytes_of(textured_box())); }
+
+  /// Runs the script as the docs do, with the model and the item's path first.
+  testing::AssertionResult make_item(const fs::path& item, const std::string& placing) {
+    const std::string command = fmt::format("'{}' '{}' '{}' {} > '{}' 2>&1", MAKE_ITEM, path("model.glb"),
+                                            item.string(), placing, path("make-item.log"));
+    if (std::system(command.c_str()) == 0) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << read("make-item.log");
+  }
+
+  /// The stock avatar, wearing the item as its part of that type.
+  std::string avatar_wearing(int type, const std::string& name, const fs::path& folder) {
+    json avatar = json::parse(std::ifstream(Host::content_folder() / "avatars/female.json"));
+    json features = json::array({{{"type", type}, {"name", name}, {"path", folder}, {"color", ""}}});
+    for (const json& feature : avatar["feature"]) {
+      if (feature["type"] != type) features.push_back(feature);
+    }
+    avatar["feature"] = features;
+    return write("avatar.json", avatar.dump());
+  }
+
+  Image shown(const std::string& avatar) {
+    start();
+    phone->bridge.answer("_orvelGetCharacterJson", avatar, "0");
+    EXPECT_TRUE(open("Avatar Setup"));
+    phone->frames(4);
+    for (const Ref<Animation>& animation : world().active<Animation>()) animation->stop();
+    phone->frames(1);
+    return display().read();
+  }
+};
+
+TEST_F(TexturedItem, ShowsItsPictureOnTheAvatar) {
+  ASSERT_TRUE(make_item(path("g_headwear_a101"), "--joint head 0 1.15 0 --size 0.2 --bottom 0 1.62 0"));
+  const auto [green, blue] = painted_pixels(shown(avatar_wearing(306, "g_headwear_a101", folder)));
+  EXPECT_GT(green, 200);
+  EXPECT_GT(blue, 100);
+  EXPECT_THAT(faults, IsEmpty());
+
+  const auto [green_without, blue_without] =
+      painted_pixels(shown(avatar_wearing(306, "g_headwear_a000", Host::content_folder() / "items")));
+  EXPECT_LT(green_without + blue_without, 10);
+}
+
+TEST_F(TexturedItem, EntersTheCatalogueWithAnIconThatShowsItsPicture) {
+#if defined(CATALOGUE_PROGRAM) && defined(ICONS_PROGRAM)
+  const fs::path content = path("content");
+  fs::create_directories(content);
+  for (const char* part : {"items", "stickers"}) {
+    fs::copy(Host::content_folder() / part, content / part, fs::copy_options::recursive);
+  }
+  ASSERT_TRUE(make_item(content / "items/g_glasses_a101", "--joint head 0 1.15 0 --size 0.2 --bottom 0 1.3 0.2"));
+  json index = json::parse(std::ifstream(content / "items/index.json"));
+  const auto last_glasses = std::find_if(
+      index.rbegin(), index.rend(), [](const json& item) { return item["part"] == "glass" && item["sex"] != "male"; });
+  const json entry = {{"name", "g_glasses_a101"}, {"sex", "female"},   {"feature", 110},
+                      {"part", "glass"},          {"built_in", false}, {"color", false}};
+  index.insert(std::prev(last_glasses.base()), entry);
+  replace_file(content / "items/index.json", bytes_of(index.dump(1)));
+
+  const std::string programs = fmt::format("'{}' '{}' && '{}' '{}' '{}'", CATALOGUE_PROGRAM, content.string(),
+                                           ICONS_PROGRAM, content.string(), path("studio"));
+  ASSERT_EQ(std::system(programs.c_str()), 0);
+  const json pages = json::parse(std::ifstream(content / "catalogue/catalogue.json"));
+  const json& glasses = pages["female"]["glass"]["items"];
+  const auto offered = std::ranges::find_if(glasses, [](const json& item) { return item["name"] == "g_glasses_a101"; });
+  ASSERT_NE(offered, glasses.end());
+  EXPECT_FALSE(offered->contains("lock"));
+
+  const auto [green, blue] = painted_pixels(decode_image(read_file(content / "catalogue" / (*offered)["icon"])));
+  EXPECT_GT(green, 30);
+  EXPECT_GT(blue, 10);
+#else
+  GTEST_SKIP() << "This build generates no catalogue of its own";
+#endif
+}
+
+}  // namespace
+}  // namespace Zandory
