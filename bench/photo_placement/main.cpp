@@ -18,6 +18,7 @@
 #include <fmt/core.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -184,13 +185,12 @@ int main(int argc, char** argv) {
     }
     if (argument == "--shots") {
       if (i + 1 == argc) {
-        fmt::print(stderr, "--shots needs a folder.\n\n{}", usage);
+        fmt::print(stderr, "photo-placement: --shots needs a folder (--help gives the usage)\n");
         return 2;
       }
       shots = argv[++i];
-      fs::create_directories(shots);
     } else if (argument.starts_with("-")) {
-      fmt::print(stderr, "Unknown option {}.\n\n{}", argument, usage);
+      fmt::print(stderr, "photo-placement: unknown option {} (--help gives the usage)\n", argument);
       return 2;
     } else {
       arguments.push_back(argument);
@@ -198,8 +198,8 @@ int main(int argc, char** argv) {
   }
   const fs::path samples = arguments.empty() ? fs::path(ZANDORY_SAMPLES) : fs::path(arguments[0]);
   if (!fs::is_directory(samples / "photos")) {
-    fmt::print("No photos at {}: skipped.\n", (samples / "photos").string());
-    return 0;
+    fmt::print(stderr, "photo-placement: no photos at {}\n", (samples / "photos").string());
+    return 2;
   }
   std::vector<fs::path> photos;
   if (arguments.size() > 1) {
@@ -210,7 +210,13 @@ int main(int argc, char** argv) {
     std::ranges::sort(photos);
   }
 
+  if (!shots.empty()) fs::create_directories(shots);
   const fs::path data = fs::temp_directory_path() / fmt::format("photo-placement-{}", getpid());
+  // The phone's data folder goes whatever becomes of the run.
+  const std::unique_ptr<const fs::path, void (*)(const fs::path*)> remove_data(&data, [](const fs::path* folder) {
+    std::error_code ignored;
+    fs::remove_all(*folder, ignored);
+  });
   Host::HeadlessContext context;
   Outcome outcome;
   for (const auto& [width, height] : {std::pair(720, 1280), std::pair(1080, 2340)}) {
@@ -221,7 +227,6 @@ int main(int argc, char** argv) {
     for (const fs::path& photo : photos) try_photo(phone, std::exchange(first, false), photo, shots, outcome);
     phone.stop();
   }
-  fs::remove_all(data);
   fmt::print("{} of {} hold.\n", outcome.tried - outcome.missed, outcome.tried);
   return outcome.missed ? 2 : 0;
 }
