@@ -132,15 +132,21 @@ void GltfWriter::add_mesh(int node) {
     for (uint32_t i = 0; i < place.size(); ++i) {
       if (std::exchange(place[i], used.size())) used.push_back(i);
     }
-    if (used.size() >= UINT16_MAX) throw std::runtime_error(out.name + " has too many vertices");
-    std::vector<glm::u16vec3> corners;
+    std::vector<glm::uvec3> corners;
     for (const glm::uvec3 t : triangles) corners.emplace_back(place[t.x], place[t.y], place[t.z]);
 
     tinygltf::Primitive& primitive = out.primitives.emplace_back();
     primitive.mode = TINYGLTF_MODE_TRIANGLES;
     primitive.material = add_material(material);
-    primitive.indices = add_accessor(corners.data(), corners.size() * 3, TINYGLTF_TYPE_SCALAR,
-                                     TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT, TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
+    // Indices take two bytes where they fit.
+    if (used.size() < UINT16_MAX) {
+      const std::vector<glm::u16vec3> narrow(corners.begin(), corners.end());
+      primitive.indices = add_accessor(narrow.data(), narrow.size() * 3, TINYGLTF_TYPE_SCALAR,
+                                       TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT, TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
+    } else {
+      primitive.indices = add_accessor(corners.data(), corners.size() * 3, TINYGLTF_TYPE_SCALAR,
+                                       TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT, TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
+    }
     const auto attribute = [&](const char* name, int type, int component, auto get) {
       primitive.attributes[name] = add_accessor(gather(used, get).data(), used.size(), type, component, vertex_data);
     };
