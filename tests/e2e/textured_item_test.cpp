@@ -1,4 +1,4 @@
-// An item made from a plain textured glTF by scripts/make-item, as docs/bundles.md walks an author through it, shows
+// An item made from a plain textured glTF by zandory-make-item, as docs/bundles.md walks an author through it, shows
 // its picture on the avatar, and in the icon that the catalogue's tools photograph.
 #include <fmt/core.h>
 
@@ -94,7 +94,7 @@ class TexturedItem : public HostTest {
  protected:
   TexturedItem() { replace_file(path("model.glb"), bytes_of(textured_box())); }
 
-  /// Runs the script as the docs do, with the model and the item's path first.
+  /// Runs the program as the docs do, with the model and the item's path first.
   testing::AssertionResult make_item(const fs::path& item, const std::string& placing) {
     const std::string command = fmt::format("'{}' '{}' '{}' {} > '{}' 2>&1", MAKE_ITEM, path("model.glb"),
                                             item.string(), placing, path("make-item.log"));
