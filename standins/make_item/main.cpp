@@ -66,6 +66,9 @@ int main(int argc, char** argv) {
     if (!std::isfinite(placing.size) || placing.size <= 0) {
       throw CLI::ValidationError("--size", "expected a length above 0");
     }
+    if (std::filesystem::path(item).filename().empty() || std::filesystem::is_directory(item)) {
+      throw CLI::ValidationError("ITEM", item + " is a folder; give the path of the bundle to write");
+    }
     placing.joint = joint[0];
     for (int axis = 0; axis < 3; ++axis) {
       placing.joint_position[axis] = number(joint[axis + 1]);
