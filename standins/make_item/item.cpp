@@ -16,7 +16,7 @@ class Pictures {
  public:
   explicit Pictures(Zandory::Gltf& gltf) : gltf_(gltf), images_(gltf.file.images.size()) {}
 
-  /// The material that each of the model's materials becomes; the last is for primitives that name none.
+  /// The material that each of the model's materials becomes.
   std::vector<Material> materials(const std::string& shader) {
     std::vector<Material> materials;
     for (const tinygltf::Material& source : gltf_.file.materials) {
@@ -24,7 +24,6 @@ class Pictures {
       const int texture = source.pbrMetallicRoughness.baseColorTexture.index;
       if (texture >= 0) material.textures["_MainTex"] = picture(element(gltf_.file.textures, texture, "texture"));
     }
-    materials.push_back({shader});
     return materials;
   }
 
@@ -128,7 +127,8 @@ Item make_item(Zandory::ByteView glb, const std::string& name, const Placing& pl
   Zandory::Gltf gltf(glb);
   const std::vector<Placed> placed = placed_primitives(gltf);
   require(!placed.empty(), "it has no mesh");
-  std::vector<Material> materials = Pictures(gltf).materials(placing.shader);
+  const std::vector<Material> materials = Pictures(gltf).materials(placing.shader);
+  const Material none{placing.shader};
 
   Reader reader(gltf, placing);
   std::vector<Part> parts;
@@ -153,8 +153,8 @@ Item make_item(Zandory::ByteView glb, const std::string& name, const Placing& pl
       vertex.weights = {{placing.joint}};
       mesh.vertices.push_back(vertex);
     }
-    const int material = part.material < 0 ? static_cast<int>(materials.size()) - 1 : part.material;
-    Primitive& primitive = mesh.primitives.emplace_back(Primitive{element(materials, material, "material")});
+    const Material& material = part.material < 0 ? none : element(materials, part.material, "material");
+    Primitive& primitive = mesh.primitives.emplace_back(Primitive{material});
     for (const glm::uvec3& t : part.triangles) primitive.triangles.push_back(t + first);
   }
   item.vertices = mesh.vertices.size();
