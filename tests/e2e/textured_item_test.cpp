@@ -1,7 +1,8 @@
-// An item made from a plain textured glTF by scripts/make-item, as docs/bundles.md walks an author through it, shows
+// An item made from a plain textured glTF by zandory-make-item, as docs/bundles.md walks an author through it, shows
 // its picture on the avatar, and in the icon that the catalogue's tools photograph.
 #include <fmt/core.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -9,6 +10,7 @@
 #include "avatar/character_manager.h"
 #include "phone/content.h"
 #include "platform/animation/animation.h"
+#include "platform/bundle/model.h"
 #include "platform/core/world.h"
 #include "platform/render/display.h"
 #include "platform/render/image.h"
@@ -21,23 +23,33 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using testing::FloatNear;
+using testing::Pointwise;
+
+void append_floats(std::string& binary, std::initializer_list<float> values) {
+  for (const float value : values) binary.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+/// The 36 corners of the twelve triangles of a box, with no indices; the front (+z) first.
+void append_box(std::string& binary, Vec3 low, Vec3 high) {
+  const Vec3 corners[8] = {{low.x, low.y, low.z},    {high.x, low.y, low.z}, {high.x, high.y, low.z},
+                           {low.x, high.y, low.z},   {low.x, low.y, high.z}, {high.x, low.y, high.z},
+                           {high.x, high.y, high.z}, {low.x, high.y, high.z}};
+  // Each face, its corners anticlockwise as seen from outside.
+  const int faces[6][4] = {{4, 5, 6, 7}, {1, 0, 3, 2}, {5, 1, 2, 6}, {0, 4, 7, 3}, {7, 6, 2, 3}, {0, 1, 5, 4}};
+  for (const auto& face : faces) {
+    for (const int corner : {face[0], face[1], face[2], face[0], face[2], face[3]}) {
+      append_floats(binary, {corners[corner].x, corners[corner].y, corners[corner].z});
+    }
+  }
+}
 
 /// A box with no normals and no indices, under a node that moves and scales it. Its front shows the left half of a
 /// picture that is green on the left and blue on the right, but for one triangle, which shows the blue.
 std::string textured_box() {
   std::string binary;
-  const auto floats = [&](std::initializer_list<float> values) {
-    for (const float value : values) binary.append(reinterpret_cast<const char*>(&value), sizeof value);
-  };
-  const float corners[8][3] = {{-1, 0, -1}, {1, 0, -1}, {1, 2, -1}, {-1, 2, -1},
-                               {-1, 0, 1},  {1, 0, 1},  {1, 2, 1},  {-1, 2, 1}};
-  // Each face, its corners anticlockwise as seen from outside; the front (+z) first.
-  const int faces[6][4] = {{4, 5, 6, 7}, {1, 0, 3, 2}, {5, 1, 2, 6}, {0, 4, 7, 3}, {7, 6, 2, 3}, {0, 1, 5, 4}};
-  for (const auto& face : faces) {
-    for (const int corner : {face[0], face[1], face[2], face[0], face[2], face[3]}) {
-      floats({corners[corner][0], corners[corner][1], corners[corner][2]});
-    }
-  }
+  const auto floats = [&](std::initializer_list<float> values) { append_floats(binary, values); };
+  append_box(binary, {-1, 0, -1}, {1, 2, 1});
   const std::size_t positions = binary.size();
   for (int triangle = 0; triangle < 12; ++triangle) {
     const float u = triangle == 1 ? 0.75f : 0.25f;
@@ -79,6 +91,38 @@ std::string textured_box() {
   return glb_file(parse_json(gltf.dump()), binary);
 }
 
+/// A bar four times as long as it is wide, modelled lying along +z and skinned to a joint that stands it up along +y.
+/// The node that holds the mesh is scaled, as a skinned mesh's node may be, to no effect.
+std::string skinned_bar() {
+  std::string binary;
+  append_box(binary, {-0.5f, -0.5f, 0}, {0.5f, 0.5f, 4});
+  const std::size_t positions = binary.size();
+  for (int vertex = 0; vertex < 36; ++vertex) binary.append({0, 0, 0, 0});
+  const std::size_t joints = binary.size() - positions;
+  for (int vertex = 0; vertex < 36; ++vertex) append_floats(binary, {1, 0, 0, 0});
+  const std::size_t weights = binary.size() - positions - joints;
+
+  json gltf = {
+      {"asset", {{"version", "2.0"}}},
+      {"buffers", {{{"byteLength", binary.size()}}}},
+      {"bufferViews",
+       {{{"buffer", 0}, {"byteOffset", 0}, {"byteLength", positions}},
+        {{"buffer", 0}, {"byteOffset", positions}, {"byteLength", joints}},
+        {{"buffer", 0}, {"byteOffset", positions + joints}, {"byteLength", weights}}}},
+      {"accessors",
+       {{{"bufferView", 0}, {"componentType", 5126}, {"count", 36}, {"type", "VEC3"}},
+        {{"bufferView", 1}, {"componentType", 5121}, {"count", 36}, {"type", "VEC4"}},
+        {{"bufferView", 2}, {"componentType", 5126}, {"count", 36}, {"type", "VEC4"}}}},
+      {"meshes", {{{"primitives", {{{"attributes", {{"POSITION", 0}, {"JOINTS_0", 1}, {"WEIGHTS_0", 2}}}}}}}}},
+      {"skins", {{{"joints", {1}}}}},
+      {"nodes",
+       {{{"name", "bar"}, {"mesh", 0}, {"skin", 0}, {"scale", {10, 10, 10}}},
+        {{"name", "rig"}, {"rotation", {-std::sqrt(0.5), 0, 0, std::sqrt(0.5)}}}}},
+      {"scenes", {{{"nodes", {0, 1}}}}},
+  };
+  return glb_file(parse_json(gltf.dump()), binary);
+}
+
 /// The pixels that are plainly green, and those that are plainly blue.
 std::pair<int, int> painted_pixels(const Image& image) {
   int green = 0, blue = 0;
@@ -94,10 +138,11 @@ class TexturedItem : public HostTest {
  protected:
   TexturedItem() { replace_file(path("model.glb"), bytes_of(textured_box())); }
 
-  /// Runs the script as the docs do, with the model and the item's path first.
-  testing::AssertionResult make_item(const fs::path& item, const std::string& placing) {
-    const std::string command = fmt::format("'{}' '{}' '{}' {} > '{}' 2>&1", MAKE_ITEM, path("model.glb"),
-                                            item.string(), placing, path("make-item.log"));
+  /// Runs the program as the docs do, with the model and the item's path first.
+  testing::AssertionResult make_item(const fs::path& item, const std::string& placing,
+                                     const std::string& model = "model.glb") {
+    const std::string command = fmt::format("'{}' '{}' '{}' {} > '{}' 2>&1", MAKE_ITEM, path(model), item.string(),
+                                            placing, path("make-item.log"));
     if (std::system(command.c_str()) == 0) return testing::AssertionSuccess();
     return testing::AssertionFailure() << read("make-item.log");
   }
@@ -134,6 +179,20 @@ TEST_F(TexturedItem, ShowsItsPictureOnTheAvatar) {
   const auto [green_without, blue_without] =
       painted_pixels(shown(avatar_wearing(306, "g_headwear_a000", Host::content_folder() / "items")));
   EXPECT_LT(green_without + blue_without, 10);
+}
+
+TEST_F(TexturedItem, PlacesASkinnedModelAsItsJointsHoldItAtRest) {
+  replace_file(path("bar.glb"), bytes_of(skinned_bar()));
+  ASSERT_TRUE(make_item(path("g_headwear_a102"), "--joint head 0 1.15 0 --size 0.2 --bottom 0 1.62 0", "bar.glb"));
+  const auto item = read_model(read_file(path("g_headwear_a102")));
+  ASSERT_TRUE(item->nodes.at(0).mesh);
+  const MeshData& mesh = item->nodes[0].mesh->data;
+  ASSERT_EQ(mesh.joints.size(), 1u);
+  EXPECT_EQ(mesh.joints[0].name, "head");
+  Bounds bounds;
+  for (const Vertex& vertex : mesh.vertices) bounds.add(vertex.position);
+  EXPECT_THAT(std::vector({bounds.min.x, bounds.min.y, bounds.min.z, bounds.max.x, bounds.max.y, bounds.max.z}),
+              Pointwise(FloatNear(1e-5f), {-0.025f, 1.62f, -0.025f, 0.025f, 1.82f, 0.025f}));
 }
 
 TEST_F(TexturedItem, EntersTheCatalogueWithAnIconThatShowsItsPicture) {

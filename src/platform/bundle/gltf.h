@@ -4,7 +4,7 @@
 
 #include "platform/bundle/model.h"
 
-// Reading glTF, for the three files that do it.
+// Reading glTF, for the three files of this folder that do it and for zandory-make-item.
 namespace Zandory {
 
 /// A parsed file, whose every index, range and size is still to be doubted.

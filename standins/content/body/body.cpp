@@ -14,7 +14,7 @@ void add_digit(Cage& cage, Loop last, const std::string& name, float radius, flo
   const vec3 side = glm::normalize(glm::cross(along, arm_over)), up = glm::cross(side, along);
   const auto ring = [&](vec3 center, float size, const Weights& weights) {
     Loop next;
-    for (const vec3 corner : {up + side, up - side, -up - side, side - up}) {
+    for (const vec3& corner : {up + side, up - side, -up - side, side - up}) {
       next.push_back(cage.add(center + corner * size, weights));
     }
     last = cage.bridge(last, next);

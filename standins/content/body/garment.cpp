@@ -79,7 +79,7 @@ vec3 Garment::on_cloth(vec2 place, float lift, Side side) const {
   const vec3 eye(place.x + 1e-5f, place.y, sign);
   float nearest = 1;
   vec3 normal(0, 0, sign);
-  for (const glm::uvec3 t : cloth_.primitives[0].triangles) {
+  for (const glm::uvec3& t : cloth_.primitives[0].triangles) {
     const Vertex &a = cloth_.vertices[t.x], &b = cloth_.vertices[t.y], &c = cloth_.vertices[t.z];
     vec2 share;
     float distance = 0;
@@ -95,7 +95,7 @@ vec3 Garment::on_cloth(vec2 place, float lift, Side side) const {
 Mesh Garment::patch(const std::vector<vec2>& outline, vec4 color, float lift) const {
   std::vector<vec2> border;
   for (size_t i = 0; i < outline.size(); ++i) {
-    const vec2 from = outline[i], to = outline[(i + 1) % outline.size()];
+    const vec2 &from = outline[i], &to = outline[(i + 1) % outline.size()];
     const float steps = std::ceil(glm::distance(from, to) / 0.03f);
     for (float step = 0; step < steps; ++step) border.push_back(glm::mix(from, to, step / steps));
   }

@@ -58,7 +58,7 @@ Image iris_picture(Iris style) {
   });
   if (style == Iris::starry) {
     const auto sparkle = [&](vec2 center, float size) {
-      for (const vec2 way : {vec2(size, 0), vec2(0, size)}) {
+      for (const vec2& way : {vec2(size, 0), vec2(0, size)}) {
         brush(
             painter, [&](float t) { return center + way * (2 * t - 1); }, {0, size / 6, size * 0.6f, size / 6, 0},
             grey(1));

@@ -121,7 +121,7 @@ Image blusher_picture(Blusher style) {
     return ink(flush * ease(1, 1.22f, from_socket(at)));
   });
   for (int i = 0; style == Blusher::hatched && i < 4; ++i) {
-    for (const vec2 side : sides) {
+    for (const vec2& side : sides) {
       const vec2 middle = vec2(0.096f + 0.014f * i, 1.245f) * side, slant(0.004f, 0.008f);
       painter.line({middle - slant, middle + slant}).stroke(shade(ink(0.9f), 0.9f), 0.0035f);
     }
@@ -153,7 +153,7 @@ void paint_tattoo(Painter& painter, Tattoo style) {
     star(painter, {0.096f, 1.233f}, 0.006f);
   }
   for (int i = -1; style == Tattoo::whiskers && i <= 1; ++i) {
-    for (const vec2 side : sides) {
+    for (const vec2& side : sides) {
       const auto path = [&](float t) { return vec2(0.085f + 0.065f * t, 1.24f + i * (0.009f + 0.012f * t)) * side; };
       brush(painter, path, {0.001f, 0.0055f, 0.004f, 0.0005f}, ink());
     }

@@ -44,7 +44,7 @@ Mesh star_earrings() {
 Mesh cherry_earrings() {
   const vec4 green = rgb(0x58b35c);
   Mesh cherries = bead({}, 0.007f, green);
-  for (const vec3 fruit : {vec3(-0.012f, -0.058f, 0.004f), vec3(0.016f, -0.048f, 0)}) {
+  for (const vec3& fruit : {vec3(-0.012f, -0.058f, 0.004f), vec3(0.016f, -0.048f, 0)}) {
     cherries.add(wire({{}, fruit * vec3(0.75f, 0.45f, 1), fruit}, green)).add(bead(fruit, 0.0145f, rgb(0xe8304a)));
   }
   return pair_of(cherries);

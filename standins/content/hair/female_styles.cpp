@@ -158,7 +158,7 @@ Mesh low_buns() {
   Hairdo hair(0.02f, 0.95f);
   const vec3 tie = spot(116, 120);
   gather_in_two(hair, tie);
-  for (const vec3 side : {vec3(1), vec3(-1, 1, 1)}) {
+  for (const vec3& side : {vec3(1), vec3(-1, 1, 1)}) {
     hair.add_bun(scalp(tie * side, 0.075f), tie * side, 0.078f);
     hair.add_tie(scalp(tie * side, 0.024f), tie * side, 0.048f, rgb(0xf2545b));
   }

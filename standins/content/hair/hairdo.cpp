@@ -14,7 +14,7 @@ vec4 grey(float shade) { return {vec3(shade), 1}; }
 auto flowing(const Points& points) {
   std::vector<Curve<vec4>::Key> keys;
   float length = 0;
-  for (const vec3 point : points) {
+  for (const vec3& point : points) {
     if (!keys.empty()) length += glm::distance(point - cranium_center, vec3(keys.back().second));
     keys.emplace_back(length, vec4(point - cranium_center, glm::distance(point, cranium_center)));
   }
@@ -76,7 +76,7 @@ void Hairdo::add(const Lock& lock) {
                        glm::mix(to_tip * (2 - to_tip), to_tip, lock.sharpness);
     const float thickness = lock.thickness * std::pow(size, 0.8f) * (1 - std::exp(-t * length / 0.02f));
     auto& ring = rings.emplace_back();
-    for (const vec3 point : section) {
+    for (const vec3& point : section) {
       const float x = point.x * size * lock.width / 2;
       const float sag = x * x / (2 * std::max(glm::distance(center, core), lock.width / 2));
       ring.push_back({.position = center + across * x + out * (point.y * thickness - sag),

@@ -74,7 +74,7 @@ Mesh sun_hat() {
   });
   hat.add(brim).add(lining().tint(shade(straw, 0.7f)));
   hat.add(dome(36, 4, {{56, 0.008f}, {56.5f, 0.016f}, {62, 0.016f}, {hat_rim, 0.014f}}));
-  for (const vec2 flower : {vec2(44, 0.105f), vec2(62, 0.07f)}) {
+  for (const vec2& flower : {vec2(44, 0.105f), vec2(62, 0.07f)}) {
     const mat4 place = placement(hat_dome(flower.x, 58, 0.03f), tilt * turn(-25, flower.x, 0), vec3(flower.y));
     hat.add(fast(blossom(rgb(0xffffff))).transform(place));
   }

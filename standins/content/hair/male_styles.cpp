@@ -95,7 +95,7 @@ Mesh spikes() {
     const float azimuth = 20 + 36.f * i, back = bell(azimuth - 180, 90);
     spike(glm::mix(crown, spot(azimuth, 40), 0.25f), spot(azimuth + 6, 48 + 36 * back), 0.07f, 0.12f);
   }
-  for (const vec2 top : {vec2(-58, 30), {-10, 20}, {62, 26}, {135, 44}, {222, 40}}) {
+  for (const vec2& top : {vec2(-58, 30), {-10, 20}, {62, 26}, {135, 44}, {222, 40}}) {
     spike(glm::mix(crown, spot(top.x, top.y), -0.1f), spot(top.x, top.y), 0.088f, 0.1f);
   }
   return hair.finish(1.64f, false);

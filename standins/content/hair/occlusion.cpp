@@ -16,7 +16,7 @@ size_t cell_of(vec3 point) {
 
 Occlusion::Occlusion(const Mesh& mesh) : solid_(size_t{cells} * cells * cells) {
   for (const Primitive& primitive : mesh.primitives) {
-    for (const glm::uvec3 triangle : primitive.triangles) {
+    for (const glm::uvec3& triangle : primitive.triangles) {
       const vec3 a = mesh.vertices[triangle.x].position;
       const vec3 ab = mesh.vertices[triangle.y].position - a, ac = mesh.vertices[triangle.z].position - a;
       const vec2 step = 0.6f * cell / vec2(glm::length(ab), glm::length(ac));
@@ -42,7 +42,7 @@ float Occlusion::openness(vec3 point, vec3 normal) const {
   const glm::mat3 frame = glm::mat3_cast(quat(vec3(0, 0, 1), normal));
   const vec3 from = point + normal * (1.2f * cell);
   int open = 0;
-  for (const vec3 direction : directions) {
+  for (const vec3& direction : directions) {
     const vec3 stride = frame * direction * cell;
     int step = 1;
     while (step < steps && !solid_[cell_of(from + stride * static_cast<float>(step))]) ++step;

@@ -41,7 +41,7 @@ std::vector<std::vector<vec3>> normal_offsets(const Mesh& mesh) {
     std::vector sums(same.size(), vec3(0));
     const auto at = [&](uint32_t i) { return mesh.vertices[i].position + offsets[i]; };
     for (const Primitive& primitive : mesh.primitives) {
-      for (const glm::uvec3 t : primitive.triangles) {
+      for (const glm::uvec3& t : primitive.triangles) {
         const vec3 area = glm::cross(at(t.y) - at(t.x), at(t.z) - at(t.x));
         for (int i = 0; i < 3; ++i) sums[same[t[i]]] += area;
       }
@@ -128,19 +128,25 @@ void GltfWriter::add_mesh(int node) {
     if (triangles.empty()) continue;
     // Each primitive gets only the vertices it uses, in their order in the mesh.
     std::vector<uint32_t> used, place(vertices.size());
-    for (const glm::uvec3 t : triangles) place[t.x] = place[t.y] = place[t.z] = 1;
+    for (const glm::uvec3& t : triangles) place[t.x] = place[t.y] = place[t.z] = 1;
     for (uint32_t i = 0; i < place.size(); ++i) {
       if (std::exchange(place[i], used.size())) used.push_back(i);
     }
-    if (used.size() >= UINT16_MAX) throw std::runtime_error(out.name + " has too many vertices");
-    std::vector<glm::u16vec3> corners;
-    for (const glm::uvec3 t : triangles) corners.emplace_back(place[t.x], place[t.y], place[t.z]);
+    std::vector<glm::uvec3> corners;
+    for (const glm::uvec3& t : triangles) corners.emplace_back(place[t.x], place[t.y], place[t.z]);
 
     tinygltf::Primitive& primitive = out.primitives.emplace_back();
     primitive.mode = TINYGLTF_MODE_TRIANGLES;
     primitive.material = add_material(material);
-    primitive.indices = add_accessor(corners.data(), corners.size() * 3, TINYGLTF_TYPE_SCALAR,
-                                     TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT, TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
+    // Indices take two bytes where they fit.
+    if (used.size() < UINT16_MAX) {
+      const std::vector<glm::u16vec3> narrow(corners.begin(), corners.end());
+      primitive.indices = add_accessor(narrow.data(), narrow.size() * 3, TINYGLTF_TYPE_SCALAR,
+                                       TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT, TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
+    } else {
+      primitive.indices = add_accessor(corners.data(), corners.size() * 3, TINYGLTF_TYPE_SCALAR,
+                                       TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT, TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
+    }
     const auto attribute = [&](const char* name, int type, int component, auto get) {
       primitive.attributes[name] = add_accessor(gather(used, get).data(), used.size(), type, component, vertex_data);
     };

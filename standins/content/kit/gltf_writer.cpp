@@ -141,11 +141,11 @@ int GltfWriter::add_material(const Material& material) {
 std::string GltfWriter::write() {
   for (int i = 0; i < std::ssize(bundle_.nodes_); ++i) add_node(i);
   for (const Clip& clip : bundle_.clips_) add_animation(clip);
-  for (const Image& png : bundle_.textures_) {
+  for (const Image& picture : bundle_.textures_) {
     model_.textures.emplace_back().source = static_cast<int>(model_.images.size());
     tinygltf::Image& image = model_.images.emplace_back();
-    image.mimeType = "image/png";
-    image.bufferView = add_view(png->data(), png->size());
+    image.mimeType = picture->starts_with("\xFF\xD8") ? "image/jpeg" : "image/png";
+    image.bufferView = add_view(picture->data(), picture->size());
   }
   if (!bytes_.empty()) model_.buffers.emplace_back().data = std::move(bytes_);
   model_.asset.generator = "zandory-content";

@@ -46,7 +46,7 @@ Mesh& Mesh::add(const Mesh& other) {
   for (const auto& [material, triangles] : other.primitives) {
     auto into = std::ranges::find(primitives, material, &Primitive::material);
     if (into == primitives.end()) into = primitives.insert(into, {material});
-    for (const glm::uvec3 triangle : triangles) into->triangles.push_back(triangle + base);
+    for (const glm::uvec3& triangle : triangles) into->triangles.push_back(triangle + base);
   }
   for (const Morph& target : other.morphs) {
     auto into = std::ranges::find(morphs, target.name, &Morph::name);
@@ -124,7 +124,7 @@ Mesh& Mesh::smooth() {
   const std::vector<uint32_t> same = weld(vertices);
   std::vector sums(vertices.size(), vec3(0));
   for (const Primitive& primitive : primitives) {
-    for (const glm::uvec3 t : primitive.triangles) {
+    for (const glm::uvec3& t : primitive.triangles) {
       const vec3 corner = vertices[t.x].position;
       const vec3 area = glm::cross(vertices[t.y].position - corner, vertices[t.z].position - corner);
       for (int i = 0; i < 3; ++i) sums[same[t[i]]] += area;

@@ -67,7 +67,7 @@ Painter& Painter::ellipse(vec2 center, vec2 radii, float degrees) {
 
 Painter& Painter::line(const std::vector<vec2>& points, bool closed) {
   cairo_new_sub_path(*this);
-  for (const vec2 point : points) cairo_line_to(*this, point.x, point.y);
+  for (const vec2& point : points) cairo_line_to(*this, point.x, point.y);
   if (closed) cairo_close_path(*this);
   return *this;
 }

@@ -11,7 +11,8 @@
 
 namespace Content {
 
-// The bytes of a PNG file. Copies share them, and a bundle stores shared bytes once.
+// The bytes of a PNG file (or of a JPEG one, kept from a model). Copies share them, and a bundle stores shared bytes
+// once.
 using Image = std::shared_ptr<const std::string>;
 
 // A transparent canvas whose coordinates run from (0, 0) at the top left to (1, 1), as uv does. Build a path, then fill

@@ -61,7 +61,7 @@ void Workshop::run() {
 }
 
 void write_file(const Path& path, std::string_view bytes) {
-  std::filesystem::create_directories(path.parent_path());
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
   const Path unfinished = path.string() + ".tmp";
   std::ofstream file(unfinished, std::ios::binary);
   file << bytes;

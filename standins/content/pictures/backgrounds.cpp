@@ -20,7 +20,7 @@ void land(Painter& p, float y, float swell, float waves, float phase, vec4 top, 
 }
 
 void clouds(Painter& p, const std::vector<vec3>& places, vec4 top, vec4 bottom) {
-  for (const vec3 at : places)
+  for (const vec3& at : places)
     trace_cloud(p, at, at.z).fill({0, at.y - 0.1f * at.z}, top, {0, at.y + 0.25f * at.z}, bottom);
 }
 
@@ -31,7 +31,7 @@ void meadow(Painter& p) {
          rgb(0xe6f3ff));
   land(p, 0.58f, 0.035f, 1.3f, 2.6f, rgb(0xb4e6cf), rgb(0xd6f2d8));
   land(p, 0.65f, 0.03f, 0.9f, 4.2f, rgb(0x9fdf9a), rgb(0xc8efa8));
-  for (const vec3 tree : {vec3(0.09f, 0.72f, 0.125f), {0.24f, 0.66f, 0.055f}, {0.92f, 0.73f, 0.1f}}) {
+  for (const vec3& tree : {vec3(0.09f, 0.72f, 0.125f), {0.24f, 0.66f, 0.055f}, {0.92f, 0.73f, 0.1f}}) {
     const vec2 top = vec2(tree) - vec2(0, 1.7f * tree.z);
     p.line({tree, top}).stroke(rgb(0xb5835f), 0.22f * tree.z);
     for (int i = 0; i < 7; ++i)
@@ -143,7 +143,7 @@ void party(Painter& p) {
       p.line({a, b, (a + b) / 2.f + down * 1.1f}, true).fill(rgb(colors[(i + (side > 0 ? 0 : 3)) % 5]));
     }
     int next = side > 0 ? 0 : 2;
-    for (const vec2 place : {vec2(0.44f, 0.35f), {0.35f, 0.43f}, {0.45f, 0.52f}}) {
+    for (const vec2& place : {vec2(0.44f, 0.35f), {0.35f, 0.43f}, {0.45f, 0.52f}}) {
       const vec2 at(0.5f + side * place.x, place.y + 0.02f * side);
       const vec4 color = rgb(colors[next++]);
       p.curve({at, {at.x, at.y + 0.12f}, {0.5f + side * 0.41f, 0.82f}}).stroke(white, 0.003f);

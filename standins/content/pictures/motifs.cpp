@@ -4,13 +4,13 @@ namespace Content {
 
 Painter& trace(Painter& painter, const Outline& outline, vec2 center, float size, float degrees) {
   std::vector<vec2> points;
-  for (const vec2 point : outline)
+  for (const vec2& point : outline)
     points.push_back(center + vec2(turn(0, 0, degrees) * vec3(point.x, -point.y, 0)) * size);
   return painter.line(points, true);
 }
 
 Painter& trace_cloud(Painter& painter, vec2 center, float width) {
-  for (const vec3 puff :
+  for (const vec3& puff :
        {vec3(-0.34f, 0.06f, 0.16f), {-0.1f, -0.07f, 0.23f}, {0.17f, -0.01f, 0.18f}, {0.36f, 0.08f, 0.14f}}) {
     painter.ellipse(center + vec2(puff) * width, vec2(puff.z * width));
   }

@@ -100,7 +100,7 @@ void strawberry(Painter& p) {
            {0.25f, 0.3f}},
           true)
       .fill({0, 0.25f}, rgb(0xff7a80), {0, 0.9f}, rgb(0xf03a56));
-  for (const vec2 seed : {vec2(0.23f, 0.42f), {0.11f, 0.41f}, {0.17f, 0.66f}, {0.06f, 0.7f}, {0, 0.79f}}) {
+  for (const vec2& seed : {vec2(0.23f, 0.42f), {0.11f, 0.41f}, {0.17f, 0.66f}, {0.06f, 0.7f}, {0, 0.79f}}) {
     for (const float side : {-1, 1}) p.ellipse({0.5f + side * seed.x, seed.y}, {0.011f, 0.018f}).fill(rgb(0xffeeb0));
   }
   p.curve({{0.5f, 0.26f}, {0.51f, 0.18f}, {0.55f, 0.12f}}).stroke(rgb(0x3f9e58), 0.04f);

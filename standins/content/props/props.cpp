@@ -38,7 +38,7 @@ Material glossy(vec4 color, float shine) {
 Mesh pillow(const Outline& outline, float thickness, int rows) {
   const int sides = static_cast<int>(outline.size());
   return surface(sides, rows, [&](float u, float v) {
-    const vec2 rim = outline[(sides - std::lround(u * sides)) % sides];
+    const vec2& rim = outline[(sides - std::lround(u * sides)) % sides];
     return vec3(rim * std::sin(v * pi), thickness / 2 * std::cos(v * pi));
   });
 }
