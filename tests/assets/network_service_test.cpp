@@ -83,6 +83,10 @@ TEST_F(ServerClient, EveryPostIsAnsweredExactlyOnce) {
       {ScriptedServer::reply(R"({"code": 200, "data": [")" + std::string(ZandoryInterface::longest_text + 1, 'x') +
                              "\"]}"),
        "a text is longer than 65536 bytes"},
+      {ScriptedServer::reply(R"({"code": 200, "data": {)" + std::string(ZandoryInterface::longest_text + 1, 'k') +
+                             ": 1}}"),
+       "a text is longer than 65536 bytes"},
+      {ScriptedServer::reply(std::string(70'000, '\x80')), "parse error"},
       {ScriptedServer::reply(std::string(ZandoryInterface::largest_reply + 1, ' ')), "the reply is longer than"},
       {ScriptedServer::without_length(std::string(ZandoryInterface::largest_reply + 1, ' ')),
        "the reply is longer than"}};

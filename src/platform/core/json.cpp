@@ -61,6 +61,9 @@ void take_text(std::string_view& rest, Strict& strict) {
 /// Moves the word at the front of `rest` to `strict`, in quotes if it is a key.
 void take_word(std::string_view& rest, Strict& strict) {
   const std::string_view word(rest.begin(), std::ranges::find_if_not(rest, in_bare_word));
+  if (word.size() > strict.longest_text) {
+    throw JsonError(fmt::format("a text is longer than {} bytes", strict.longest_text));
+  }
   rest.remove_prefix(word.size());
   const std::size_t next = rest.find_first_not_of(" \t\r\n");
   const std::string_view quote = next != rest.npos && rest[next] == ':' ? "\"" : "";
