@@ -39,7 +39,7 @@ void log_in_pieces(std::string_view text) {
 
 /// Throws for a reply that has none, with the server's own words if it gives any.
 JsonValue data_of(std::string_view body) {
-  JsonValue reply = parse_json(body, ZandoryInterface::longest_text);
+  JsonValue reply = parse_json(body, ZandoryInterface::longest_text, ZandoryInterface::most_entries);
   const auto field = [&](const char* name) -> JsonValue& {
     if (!reply.contains(name)) throw JsonError(fmt::format("the reply has no \"{}\"", name));
     return reply[name];

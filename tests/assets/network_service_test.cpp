@@ -79,7 +79,10 @@ TEST_F(ServerClient, EveryPostIsAnsweredExactlyOnce) {
       {reply("{\"code\": 200, \"data\": \"\xFF\"}"), "UTF-8"},
       {ScriptedServer::reply(R"({"code": 200, "data": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}"),
        "nested too deeply"},
-      {ScriptedServer::reply(R"({"code": 200, "data": [)" + many_entries(340'000) + "]}"), "more than 1000000 entries"},
+      // Each item is three entries, and the reply's own three are two more.
+      {ScriptedServer::reply(R"({"code": 200, "data": [)" + many_entries(16'666) + "]}"),
+       R"({"ReqestResult":[{"res_name":"i000000000")"},
+      {ScriptedServer::reply(R"({"code": 200, "data": [)" + many_entries(16'667) + "]}"), "more than 50000 entries"},
       {ScriptedServer::reply(R"({"code": 200, "data": [")" + std::string(ZandoryInterface::longest_text + 1, 'x') +
                              "\"]}"),
        "a text is longer than 65536 bytes"},
