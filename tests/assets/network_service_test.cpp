@@ -111,7 +111,8 @@ TEST_F(ServerClient, ATricklingReplyFailsAsAStallWhileDownloadsGoOn) {
   std::string downloaded;
   DownLoadAssetTypeBundle::instance().StartDownLoadAssetTyptBundle(
       server.serve("hair", bundle_with("hair")),
-      {this, [&](const ResultMap& result) { downloaded = result.at(Help::RESULT); }}, nullptr, "hair");
+      {this, [&](const ResultMap& result) { downloaded = result.at(Help::RESULT); }}, nullptr, "hair",
+      {"hair", AssetType::haircut});
   ASSERT_TRUE(until([&] { return !downloaded.empty(); }));
   EXPECT_EQ(downloaded, "saveSucces");
   EXPECT_THAT(heard, IsEmpty()) << "the reply still trickles";
