@@ -41,7 +41,7 @@ void download(benchmark::State& state) {
     std::optional<std::string> result;
     DownLoadAssetTypeBundle::instance().StartDownLoadAssetTyptBundle(
         url, {requester, [&](const ResultMap& map) { result = map.at(Help::RESULT); }}, {requester, [](float) {}},
-        "large");
+        "large", {"large", AssetType::haircut});
     while (!result) {
       rig.frame();
       peak = std::max(peak, resident_megabytes());

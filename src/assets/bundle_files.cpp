@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "framework/file_utility.h"
+#include "platform/core/text.h"
 #include "platform/device/device.h"
 #include "platform/storage/archive.h"
 #include "shell/help.h"
@@ -50,13 +51,34 @@ bool IsWholeBundle(const std::string& path) {
   return std::string_view(header.data(), 4) == "glTF" && word(4) == 2 && word(8) == fs::file_size(path, ignored);
 }
 
-std::vector<std::string> suit_files(const std::string& suit) {
-  return {suit + "_tops", suit + "_bottoms", suit + "_shoes"};
+std::vector<std::string> file_names_in(const std::string& folder) {
+  std::vector<std::string> names;
+  std::error_code unreadable;
+  for (const auto& entry : fs::directory_iterator(folder, unreadable)) {
+    if (is_file(entry)) names.push_back(entry.path().filename());
+  }
+  std::ranges::sort(names);
+  return names;
 }
 
-bool IsWholeSuit(const std::string& folder, const std::string& suit) {
-  return std::ranges::all_of(suit_files(suit),
-                             [&](const std::string& file) { return IsWholeBundle(folder + "/" + file); });
+TextMap suit_files(const std::vector<std::string>& names) {
+  constexpr std::pair<const char*, const char*> key_of_word[] = {
+      {"bottoms", "bottoms"}, {"shoes", "shoes"}, {"tops", "tops"}, {"body_all", "bodyTX"}};
+  TextMap files;
+  for (const std::string& name : names) {
+    if (name.empty() || name.ends_with("meta")) continue;
+    const auto* match =
+        std::ranges::find_if(key_of_word, [&](const auto& entry) { return contains(name, entry.first); });
+    if (match != std::end(key_of_word)) files.insert({match->second, name});  // The first of each stays.
+  }
+  return files;
+}
+
+bool IsWholeSuit(const std::string& folder) {
+  const TextMap files = suit_files(file_names_in(folder));
+  return std::ranges::all_of(suit_garment_keys, [&](const char* key) {
+    return files.count(key) > 0 && IsWholeBundle(folder + "/" + files.at(key));
+  });
 }
 
 void DelBadFile(const std::string& name) { delete_in(temp_folder(), name); }

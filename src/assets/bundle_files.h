@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "framework/text_map.h"
 
 // The files of the bundle folder. A name that would lead out of it is ignored.
 namespace Zandory::Help {
@@ -17,11 +20,20 @@ void CopyFileToPath(const std::string& oldPath, const std::string& newPath);
 /// were checked is not half a file, nor something else.
 bool IsWholeBundle(const std::string& path);
 
-/// The files that a suit's archive holds, one for each garment: "b_a022_tops" and so on for the suit "b_a022".
-std::vector<std::string> suit_files(const std::string& suit);
+/// The names of a folder's files, sorted; none when it cannot be read.
+std::vector<std::string> file_names_in(const std::string& folder);
 
-/// Whether the folder holds every garment of the suit, each `IsWholeBundle`. A folder that lacks any is no suit.
-bool IsWholeSuit(const std::string& folder, const std::string& suit);
+/// The files of a suit among the sorted names of a folder's files, as the avatar finds them, under "bottoms", "shoes",
+/// "tops" and "bodyTX": the first name that holds "bottoms", else "shoes", else "tops", else "body_all", goes under
+/// that word. A name that ends in "meta" is skipped. The avatar asks each garment's bundle for an asset of its file's
+/// name.
+TextMap suit_files(const std::vector<std::string>& names);
+
+/// The keys of `suit_files` that every suit has, one for each garment.
+inline constexpr std::array<const char*, 3> suit_garment_keys = {"bottoms", "shoes", "tops"};
+
+/// Whether the folder holds every garment of a suit, each `IsWholeBundle`. A folder that lacks any is no suit.
+bool IsWholeSuit(const std::string& folder);
 
 /// Deletes a file of the temp folder.
 void DelBadFile(const std::string& name);

@@ -122,25 +122,25 @@ Queue& queue() { return global<Queue>(); }
 
 void DownloadFileForAsset(const std::string& requestUrl, JsonValue parDictionary, ResultCallback saveResult,
                           ProgressCallback DownloadProgress, ProgessType progesstype, std::string savePath,
-                          std::string saveName) {
+                          std::string saveName, Wanted wanted) {
   queue().mDictSaveResult[getRequestUrl(requestUrl)] = saveResult;
   queue().mDictDownloadProgress[getRequestUrl(requestUrl)] = DownloadProgress;
   DownLoadFile(requestUrl, std::move(parDictionary), std::move(saveResult), std::move(DownloadProgress), progesstype,
-               std::move(savePath), std::move(saveName), false);
+               std::move(savePath), std::move(saveName), false, std::move(wanted));
 }
 
 void DownloadFileForOtherCharater(const std::string& requestUrl, JsonValue parDictionary, ResultCallback saveResult,
                                   ProgressCallback DownloadProgress, ProgessType progesstype, std::string savePath,
-                                  std::string saveName) {
+                                  std::string saveName, Wanted wanted) {
   if (saveResult) queue().mSaveResult = saveResult;
   if (DownloadProgress) queue().mDownloadProgress = DownloadProgress;
   DownLoadFile(requestUrl, std::move(parDictionary), std::move(saveResult), std::move(DownloadProgress), progesstype,
-               std::move(savePath), std::move(saveName), true);
+               std::move(savePath), std::move(saveName), true, std::move(wanted));
 }
 
 void DownLoadFile(const std::string& requestUrl, JsonValue parDictionary, ResultCallback saveResult,
                   ProgressCallback DownloadProgress, ProgessType progesstype, std::string savePath,
-                  std::string saveName, bool bForOtherCharator) {
+                  std::string saveName, bool bForOtherCharator, Wanted wanted) {
   queue().add({getRequestUrl(requestUrl),
                std::move(parDictionary),
                std::move(saveResult),
@@ -148,7 +148,8 @@ void DownLoadFile(const std::string& requestUrl, JsonValue parDictionary, Result
                progesstype,
                std::move(savePath),
                std::move(saveName),
-               {.times = getTimeString(), .bDownloadForOtherCharator = bForOtherCharator}});
+               {.times = getTimeString(), .bDownloadForOtherCharator = bForOtherCharator},
+               std::move(wanted)});
 }
 
 void CancalRequest() { queue().cancel(); }

@@ -2,8 +2,11 @@
 
 #include "assets/bundle_files.h"
 #include "assets/bundle_names.h"
+#include "assets/bundle_records.h"
 #include "platform/bundle/bundle.h"
+#include "platform/core/template.h"
 #include "platform/core/text.h"
+#include "platform/render/texture.h"
 #include "platform/storage/archive.h"
 #include "platform/storage/settings.h"
 #include "shell/help.h"
@@ -18,10 +21,58 @@ constexpr std::int64_t largest_bundle = largest_unpacked_archive;
 /// An archive's own headers and names, for at most as many files as unpacking takes, fit in this beside its files.
 constexpr std::int64_t archive_overhead = 8 << 20;
 
-/// Throws unless the bytes are a bundle that holds the asset that the loaders will ask it for.
-void check_bundle(ByteView bytes, const std::string& file_name, const std::string& asset) {
+/// Throws unless the bytes are a bundle that holds, under the name, what the avatar loads from a bundle of the part: a
+/// texture for a part that is painted on, an eye shape, or else a template to wear. Any asset will do for a part that
+/// no updater loads.
+void check_bundle(ByteView bytes, const std::string& file_name, const std::string& asset,
+                  std::optional<AssetType> part) {
   const std::shared_ptr<Bundle> bundle = Bundle::parse(bytes, file_name);
-  if (!bundle->load<Asset>(asset)) throw std::runtime_error(fmt::format("it holds no \"{}\"", asset));
+  const auto refuse = [&](std::string_view kind) {
+    throw std::runtime_error(fmt::format("it holds no {} \"{}\"", kind, asset));
+  };
+  using enum AssetType;
+  switch (part.value_or(scenario)) {
+    case eyeball:
+    case mouth:
+    case beard:
+    case eyelash:
+      if (!bundle->load<Texture>(asset)) refuse("texture");
+      return;
+    case eyeshape:
+      if (!bundle->load<EyeShapeAsset>(asset)) refuse("eye shape");
+      return;
+    case top:
+    case bottom:
+    case shoe:
+    case head:
+    case haircut:
+    case eyebrow:
+    case glass:
+    case suit:
+      if (!bundle->load<Template>(asset)) refuse("template");
+      return;
+    default:
+      if (!bundle->load<Asset>(asset)) refuse("asset");
+  }
+}
+
+/// Throws unless the archive holds every garment of a suit, found as the avatar finds it in the unpacked folder.
+void check_suit(const std::string& archive) {
+  std::vector<std::string> names;
+  for (const std::string& name : archived_names(archive)) {
+    if (!contains(name, "/")) names.push_back(name);  // Those of the folder's top.
+  }
+  std::ranges::sort(names);
+  const TextMap files = Help::suit_files(names);
+  for (const char* garment : Help::suit_garment_keys) {
+    if (files.count(garment) == 0) throw std::runtime_error(fmt::format("the suit has no {}", garment));
+    const std::string& file = files.at(garment);
+    try {
+      check_bundle(read_archived_file(archive, file), file, file, AssetType::suit);
+    } catch (const std::exception& error) {
+      throw std::runtime_error(fmt::format("the suit's {}: {}", file, error.what()));
+    }
+  }
 }
 
 }  // namespace
@@ -87,18 +138,6 @@ std::int64_t FileDownload::largest_body() const {
   return order.saveName.ends_with(".zip") ? largest_bundle + archive_overhead : largest_bundle;
 }
 
-std::string FileDownload::item_name() const {
-  const JsonValue& entry = order.requestPar;
-  if (entry.is_array() && entry.size() == 2) return Help::GetCurrentAssetBunldeName(text_form(entry[1]));
-  // A save name is the item's name, "_" and a hash of the URL and the name. One of another form is the name.
-  const std::string stem = std::filesystem::path(order.saveName).stem();
-  const std::size_t mark = stem.rfind('_');
-  if (mark != std::string::npos && Help::GetItemResSaveNameWith(order.url, stem.substr(0, mark)) == stem) {
-    return stem.substr(0, mark);
-  }
-  return stem;
-}
-
 bool FileDownload::is_suit_archive() const {
   const JsonValue& entry = order.requestPar;
   return entry.is_array() && entry.size() == 2 && contains(text_form(entry[0]), "suit") &&
@@ -125,23 +164,15 @@ bool FileDownload::put_in_place() {
 void FileDownload::check_whole() const {
   // What the server called a success may still be a page of its own, or half a file that ended with the connection.
   // Nor does a sound bundle under the item's name make it the item: the server may have sent another.
-  const std::string item = item_name();
   if (order.saveName.ends_with(".zip")) {
     check_archive(partial_path_);
-    // A suit is worn whole, so it lacks none of its garments.
-    for (const std::string& garment : Help::suit_files(item)) {
-      try {
-        check_bundle(read_archived_file(partial_path_, garment), garment, garment);
-      } catch (const std::exception& error) {
-        throw std::runtime_error(fmt::format("the suit's {}: {}", garment, error.what()));
-      }
-    }
-    return;
+    return check_suit(partial_path_);  // A suit is worn whole, so it lacks none of its garments.
   }
   if (std::cmp_greater(std::filesystem::file_size(partial_path_), largest_bundle)) {
     throw std::runtime_error("it is too large");
   }
-  check_bundle(read_file(partial_path_), std::filesystem::path(order.saveName).stem(), item);
+  check_bundle(read_file(partial_path_), std::filesystem::path(order.saveName).stem(), order.wanted.item,
+               order.wanted.part);
 }
 
 }  // namespace Zandory::NetworkService

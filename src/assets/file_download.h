@@ -18,6 +18,7 @@ class FileDownload {
     std::string savePath;
     std::string saveName;
     RequestContext context;
+    Wanted wanted;
   };
 
   explicit FileDownload(Order order);
@@ -42,11 +43,9 @@ class FileDownload {
   std::string progress_key() const { return length_key() + "DownloadProgress"; }
 
   float updateProgress(int fragment_length) const;
-  /// The name of what the download is meant to be, which the loaders will look for in it.
-  std::string item_name() const;
   bool is_suit_archive() const;
   bool put_in_place();
-  /// Throws unless the partial file opens as what it is meant to be: an archive, or else a bundle.
+  /// Throws unless the partial file opens as what it is meant to be: a suit's archive, or else the item's bundle.
   void check_whole() const;
 
   std::string partial_path_;

@@ -11,10 +11,11 @@ class DownLoadAssetTypeBundle final : public CommonUtils::Singleton<DownLoadAsse
  public:
   /// The handlers hear of this download only; its progress runs from 0 to exactly 1.
   void StartDownLoadAssetTyptBundle(const std::string& requestUrl, ResultCallback HanderRequestResult,
-                                    ProgressCallback HanderRequestProgess, std::string assetBundleSaveName) const {
-    NetworkService::DownloadFileForAsset(requestUrl, nullptr, std::move(HanderRequestResult),
-                                         std::move(HanderRequestProgess), ProgessType::fulldose,
-                                         Help::GetBodyABSaveFolder(), std::move(assetBundleSaveName));
+                                    ProgressCallback HanderRequestProgess, std::string assetBundleSaveName,
+                                    Wanted wanted) const {
+    NetworkService::DownloadFileForAsset(
+        requestUrl, nullptr, std::move(HanderRequestResult), std::move(HanderRequestProgess), ProgessType::fulldose,
+        Help::GetBodyABSaveFolder(), std::move(assetBundleSaveName), std::move(wanted));
   }
 };
 

@@ -27,8 +27,10 @@ void addPublicParameter(Form& request) {
 void log_in_pieces(std::string_view text) {
   constexpr std::size_t piece = 64 << 10;
   while (text.size() > piece) {
+    // Not inside a character, which is at most four bytes long. A text that is not UTF-8 is cut anywhere.
     std::size_t end = piece;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;  // Not inside a character.
+    while (end > piece - 3 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    if ((static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) end = piece;
     log_error("{}", text.substr(0, end));
     text.remove_prefix(end);
   }
@@ -37,7 +39,7 @@ void log_in_pieces(std::string_view text) {
 
 /// Throws for a reply that has none, with the server's own words if it gives any.
 JsonValue data_of(std::string_view body) {
-  JsonValue reply = parse_json(body, ZandoryInterface::longest_text);
+  JsonValue reply = parse_json(body, ZandoryInterface::longest_text, ZandoryInterface::most_entries);
   const auto field = [&](const char* name) -> JsonValue& {
     if (!reply.contains(name)) throw JsonError(fmt::format("the reply has no \"{}\"", name));
     return reply[name];

@@ -30,6 +30,9 @@ inline constexpr char ERRORMESSAGE[] = "ErrorMessage";
 inline constexpr std::int64_t largest_reply = std::int64_t{16} << 20;
 /// Nor does any of its texts, names and addresses, come near this.
 inline constexpr std::size_t longest_text = std::size_t{64} << 10;
+/// Nor its entries, about 16,000 in a page of 2,000 items: each costs memory, however short, so a reply dense with
+/// them would cost many times its length.
+inline constexpr std::size_t most_entries = 50'000;
 
 inline constexpr char GET_VERSION_CHECK[] = "v1/get_version_check";
 inline constexpr char GET_BODY_TYPE_LIST_INFO[] = "v1/get_body_type_list_info";

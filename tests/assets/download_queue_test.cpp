@@ -2,6 +2,7 @@
 
 #include "assets/bundle_files.h"
 #include "assets/bundle_names.h"
+#include "assets/bundle_records.h"
 #include "assets/item_download.h"
 #include "assets/network_checks.h"
 #include "platform/bundle/bundle.h"
@@ -30,15 +31,18 @@ struct Requester : Component {
     std::vector<float> progress;
   };
 
-  std::shared_ptr<Heard> ask(const std::string& url, const std::string& name, const JsonValue& entry = nullptr) {
+  /// An item's download by default, the hair of that name.
+  std::shared_ptr<Heard> ask(const std::string& url, const std::string& name, const JsonValue& entry = nullptr,
+                             std::optional<Wanted> wanted = std::nullopt) {
     const auto heard = std::make_shared<Heard>();
     const ResultCallback result{this, [=](const ResultMap& map) { heard->results.push_back(map.at("result")); }};
     const ProgressCallback progress{this, [=](float share) { heard->progress.push_back(share); }};
+    if (!wanted) wanted = {name, AssetType::haircut};
     if (entry.is_null()) {
-      DownLoadAssetTypeBundle::instance().StartDownLoadAssetTyptBundle(url, result, progress, name);
+      DownLoadAssetTypeBundle::instance().StartDownLoadAssetTyptBundle(url, result, progress, name, *wanted);
     } else {
       NetworkService::DownloadFileForOtherCharater(url, entry, result, progress, ProgessType::augmenter,
-                                                   Help::GetBodyABSaveFolder(), name);
+                                                   Help::GetBodyABSaveFolder(), name, *wanted);
     }
     return heard;
   }
@@ -50,6 +54,8 @@ const std::string bundle = bundle_of_size("item", 10'000);
 Reply whole(const std::string& item) { return ScriptedServer::reply(bundle_of_size(item, 10'000)); }
 
 struct Downloads : EngineTest {
+  Downloads() { add_bundle_types(); }  // As the engine has them, to check an item's records.
+
   auto ask(const std::string& url, const std::string& name) { return spawn<Requester>().ask(url, name); }
 
   std::vector<std::string> results(const std::shared_ptr<Requester::Heard>& heard) {
@@ -110,6 +116,28 @@ TEST_F(Downloads, SomeAreRefusedAtOnce) {
   EXPECT_THAT(ask(server.url("hat"), "hat")->results, ElementsAre("Network disconnected.Check your network"));
 }
 
+TEST_F(Downloads, MustHoldWhatTheAvatarLoadsFromABundleOfTheirPart) {
+  // A template to wear, a texture to paint on, an eye shape, or anything for a part that nothing loads.
+  const std::string hair = bundle_with("hair.v2"), lips = bundle_with_texture("hair.v2"),
+                    eyes = bundle_with_record("hair.v2", "EyeShapeAsset"),
+                    make_up = bundle_with_record("hair.v2", "EyeMakeupAsset"), other = bundle_with("other");
+  const std::tuple<AssetType, const std::string&, const char*> cases[] = {
+      {AssetType::haircut, hair, "saveSucces"},      {AssetType::haircut, lips, "saveFail"},
+      {AssetType::mouth, lips, "saveSucces"},        {AssetType::mouth, hair, "saveFail"},
+      {AssetType::eyeshape, eyes, "saveSucces"},     {AssetType::eyeshape, hair, "saveFail"},
+      {AssetType::eyemakeup, make_up, "saveSucces"}, {AssetType::eyemakeup, other, "saveFail"}};
+  // Behind a URL relative to the server's, and with a dot in its name: what the caller names is what is looked for.
+  ZandoryInterface::configure("key", "", server.url());
+  const std::string saved_as = Help::GetItemResSaveNameWith("items/hair", "hair.v2");
+  for (const auto& [part, body, result] : cases) {
+    server.serve("items/hair", body);
+    const auto heard = spawn<Requester>().ask("items/hair", saved_as, nullptr, Wanted{"hair.v2", part});
+    EXPECT_THAT(results(heard), ElementsAre(result)) << name_of(part);
+    EXPECT_EQ(read("bundles/" + saved_as), result == std::string("saveSucces") ? body : "") << name_of(part);
+    fs::remove(path("bundles/" + saved_as));
+  }
+}
+
 TEST_F(Downloads, WhatAnEarlierRunLeftHalfDoneGoesAtTheStart) {
   write("bundles/temp/1700000000000hair_1", "half a bundle");
   write("bundles/.unpacking-suit_2/tops", "half a suit");
@@ -138,6 +166,22 @@ std::string good_body(Kind kind, const std::string& item = "item") {
   if (item == "item") return kind == Kind::bundle ? bundle : suit;
   return kind == Kind::bundle ? bundle_of_size(item, 10'000)
                               : suit_of({item + "_tops", item + "_bottoms", item + "_shoes"});
+}
+
+TEST_F(Downloads, ASuitIsCheckedAsTheAvatarFindsItsGarments) {
+  // By a word in each file's name, not by the suit's name.
+  const std::string url = server.serve("robe", suit_of({"g_tops_a009", "g_bottoms_a052", "g_shoes_a001"}));
+  const std::string value = url + "," + url + ",robe", stored = "bundles/" + Help::GetSaveBundleName(value);
+  const auto heard = spawn<Requester>().ask(url, Help::GetSaveBundleName(value) + ".zip",
+                                            JsonValue::array({"femalesuit", value}), Wanted{"robe", AssetType::suit});
+  EXPECT_THAT(results(heard), ElementsAre("saveSucces"));
+  EXPECT_TRUE(Help::IsWholeSuit(path(stored)));
+
+  // A stored folder that holds half a garment, or lacks one, is no suit.
+  write(stored + "/g_tops_a009", read(stored + "/g_tops_a009").substr(0, 40));
+  EXPECT_FALSE(Help::IsWholeSuit(path(stored)));
+  fs::remove(path(stored + "/g_tops_a009"));
+  EXPECT_FALSE(Help::IsWholeSuit(path(stored)));
 }
 
 /// Random bytes, as a server or a disk may give for a file.
@@ -262,6 +306,12 @@ const Fault faults_to_survive[] = {
        return ScriptedServer::reply(good == bundle ? glasses("") : suit_of(garments, glasses));
      },
      "saveFail"},
+    {"TemplateMissing",
+     [](auto& good) {
+       const auto clothes = [](const std::string& name) { return bundle_with_record(name, "ClothesAsset"); };
+       return ScriptedServer::reply(good == bundle ? clothes("item") : suit_of(garments, clothes));
+     },
+     "saveFail"},
     {"Trickle", [](auto& good) { return ScriptedServer::reply(good).trickling_after(100); },
      "Processing the request Timed Out!"},
     {"AnnouncedTooLarge", [](auto& good) { return headed("200 OK\r\nContent-Length: 1073741824", good); },
@@ -281,7 +331,8 @@ struct DownloadFaults : Downloads, testing::WithParamInterface<std::tuple<Fault,
 
   std::shared_ptr<Requester::Heard> download(const std::string& url, const std::string& item = "item") {
     const JsonValue entry = kind() == Kind::suit ? JsonValue::array({"malesuit", value_of(url, item)}) : JsonValue();
-    return spawn<Requester>().ask(url, file_of(item), entry);
+    return spawn<Requester>().ask(url, file_of(item), entry,
+                                  Wanted{item, kind() == Kind::bundle ? AssetType::haircut : AssetType::suit});
   }
 
   /// What a whole download of that URL puts in place, and whether it opens as it should.

@@ -79,10 +79,17 @@ TEST_F(ServerClient, EveryPostIsAnsweredExactlyOnce) {
       {reply("{\"code\": 200, \"data\": \"\xFF\"}"), "UTF-8"},
       {ScriptedServer::reply(R"({"code": 200, "data": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}"),
        "nested too deeply"},
-      {ScriptedServer::reply(R"({"code": 200, "data": [)" + many_entries(340'000) + "]}"), "more than 1000000 entries"},
+      // Each item is three entries, and the reply's own three are two more.
+      {ScriptedServer::reply(R"({"code": 200, "data": [)" + many_entries(16'666) + "]}"),
+       R"({"ReqestResult":[{"res_name":"i000000000")"},
+      {ScriptedServer::reply(R"({"code": 200, "data": [)" + many_entries(16'667) + "]}"), "more than 50000 entries"},
       {ScriptedServer::reply(R"({"code": 200, "data": [")" + std::string(ZandoryInterface::longest_text + 1, 'x') +
                              "\"]}"),
        "a text is longer than 65536 bytes"},
+      {ScriptedServer::reply(R"({"code": 200, "data": {)" + std::string(ZandoryInterface::longest_text + 1, 'k') +
+                             ": 1}}"),
+       "a text is longer than 65536 bytes"},
+      {ScriptedServer::reply(std::string(70'000, '\x80')), "parse error"},
       {ScriptedServer::reply(std::string(ZandoryInterface::largest_reply + 1, ' ')), "the reply is longer than"},
       {ScriptedServer::without_length(std::string(ZandoryInterface::largest_reply + 1, ' ')),
        "the reply is longer than"}};
@@ -104,7 +111,8 @@ TEST_F(ServerClient, ATricklingReplyFailsAsAStallWhileDownloadsGoOn) {
   std::string downloaded;
   DownLoadAssetTypeBundle::instance().StartDownLoadAssetTyptBundle(
       server.serve("hair", bundle_with("hair")),
-      {this, [&](const ResultMap& result) { downloaded = result.at(Help::RESULT); }}, nullptr, "hair");
+      {this, [&](const ResultMap& result) { downloaded = result.at(Help::RESULT); }}, nullptr, "hair",
+      {"hair", AssetType::haircut});
   ASSERT_TRUE(until([&] { return !downloaded.empty(); }));
   EXPECT_EQ(downloaded, "saveSucces");
   EXPECT_THAT(heard, IsEmpty()) << "the reply still trickles";

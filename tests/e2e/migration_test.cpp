@@ -301,29 +301,67 @@ TEST_P(MigrationAnswers, WithoutUsableItemsKeepTheOldProfileAndTheNextGoodAnswer
   EXPECT_THAT(listing("bundles/temp"), IsEmpty());
 }
 
-TEST_F(Migration, ASecondAttemptKeepsTheUsersOwnSave) {
+/// When the user saves an avatar before the migration is done.
+enum class Saved { after_a_bundle_failed, after_the_server_was_down, while_the_server_is_asked };
+
+struct SavesBeforeTheMigrationEnds : Migration, testing::WithParamInterface<Saved> {};
+
+TEST_P(SavesBeforeTheMigrationEnds, AreNeverReplacedAndGetTheirBundles) {
   ScriptedServer server;
   const ServedMigration served(server);
   options.server = server.url();
   write(old_file, old_profile(1, {"haircut/b_hair_a026", "top/b_tops_a022", "head/b_head_a"}));
-  server.serve("v1/get_old2new_data", served.answer());
-  server.serve("hair", ScriptedServer::reply(bundle_with("b_hair_a026")).cut(10));
-  EXPECT_EQ(migrate(), "failure");
-  ASSERT_EQ(new_profile()["malehaircut"], served.value("hair", "b_hair_a026"));
-
+  const std::string api = "v1/get_old2new_data";
   // The user dresses the avatar anew, keeping the hair that has yet to come.
   const std::string saved = write_json({{"malehead", "b_head_a"},
                                         {"malehaircut", served.value("hair", "b_hair_a026")},
                                         {"maleglass", "b_glasses_a000"}});
-  write("user/Character.json", saved);
-  served.serve_bundles();
-  EXPECT_EQ(migrate(), "true");
+
+  if (GetParam() == Saved::while_the_server_is_asked) {
+    server.serve(api, ScriptedServer::reply(served.answer()).holding_back(1));
+    start();
+    phone->send("OldJsonToNewJson", "MyOldJsonToNewJson");
+    const auto asked = [&] { return std::ranges::count(server.requests(), api, &ScriptedServer::Request::path) > 0; };
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!asked() && std::chrono::steady_clock::now() < limit) phone->frame(0);
+    ASSERT_TRUE(asked());
+    write("user/Character.json", saved);
+    server.release();
+    const std::optional<Host::Call> status = phone->wait("_orvelDownloadDataStatus");
+    ASSERT_TRUE(status);
+    EXPECT_EQ(Host::text_of(status->arguments.at(0)), "true");
+  } else {
+    if (GetParam() == Saved::after_a_bundle_failed) {
+      server.serve(api, served.answer());
+      server.serve("hair", ScriptedServer::reply(bundle_with("b_hair_a026")).cut(10));
+      EXPECT_EQ(migrate(), "failure");
+      EXPECT_EQ(new_profile()["malehaircut"], served.value("hair", "b_hair_a026"));
+    } else {
+      server.serve(api, ScriptedServer::reply("busy", "503 Service Unavailable"));
+      EXPECT_EQ(migrate(), "false");
+      EXPECT_THAT(listing("user"), IsEmpty());
+    }
+    write("user/Character.json", saved);
+    served.serve_bundles();
+    server.serve(api, served.answer());
+    EXPECT_EQ(migrate(), "true");
+  }
   EXPECT_EQ(read("user/Character.json"), saved);
   EXPECT_FALSE(is_file(path(old_file)));
   EXPECT_TRUE(is_whole_item(path("bundles/"), Help::GetSaveBundleName(served.value("hair", "b_hair_a026"))));
   EXPECT_EQ(migrate(), "false") << "the old file has gone";
   EXPECT_EQ(read("user/Character.json"), saved);
 }
+
+std::string name_of_route(const testing::TestParamInfo<Saved>& info) {
+  constexpr const char* names[] = {"AfterABundleFailed", "AfterTheServerWasDown", "WhileTheServerIsAsked"};
+  return names[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(, SavesBeforeTheMigrationEnds,
+                         testing::Values(Saved::after_a_bundle_failed, Saved::after_the_server_was_down,
+                                         Saved::while_the_server_is_asked),
+                         name_of_route);
 
 INSTANTIATE_TEST_SUITE_P(, MigrationAnswers, testing::ValuesIn(answers_without_items),
                          testing::PrintToStringParamName());

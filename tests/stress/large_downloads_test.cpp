@@ -30,9 +30,10 @@ struct LargeDownloads : EngineTest, testing::WithParamInterface<std::tuple<std::
                                     }};
     if (suit()) {
       NetworkService::DownloadFileForOtherCharater(url, entry, heard, progress, ProgessType::augmenter,
-                                                   Help::GetBodyABSaveFolder(), "item.zip");
+                                                   Help::GetBodyABSaveFolder(), "item.zip", {"item", AssetType::suit});
     } else {
-      DownLoadAssetTypeBundle::instance().StartDownLoadAssetTyptBundle(url, heard, progress, "item");
+      DownLoadAssetTypeBundle::instance().StartDownLoadAssetTyptBundle(url, heard, progress, "item",
+                                                                       {"item", AssetType::haircut});
     }
     // A slow machine may take more than one wait for a body this large.
     for (int wait = 0; wait < 12 && result.empty(); ++wait) (void)until([&] { return !result.empty(); });

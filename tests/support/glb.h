@@ -4,6 +4,8 @@
 #include <string>
 
 #include "platform/core/json.h"
+#include "platform/core/text.h"
+#include "platform/render/image.h"
 
 namespace Zandory {
 
@@ -38,6 +40,26 @@ inline std::string bundle_of_size(const std::string& name, std::size_t size) {
   std::uint32_t noise = 1;
   for (char& byte : binary) byte = static_cast<char>((noise = noise * 1664525 + 1013904223) >> 24);
   return glb_file(json, binary);
+}
+
+/// A bundle that holds one texture, of 2 by 2 pixels, as a part that is painted on has.
+inline std::string bundle_with_texture(const std::string& name) {
+  JsonValue json = parse_json(R"({asset: {version: '2.0'}, textures: [{source: 0}],
+                                  images: [{bufferView: 0, mimeType: 'image/png'}], extras: {assets: [{}]}})");
+  json["extras"]["assets"][0] = {{"name", name}, {"type", "texture"}, {"texture", 0}};
+  std::string png(text_of(encode_png(Image({2, 2}))));
+  json["bufferViews"] = {{{"buffer", 0}, {"byteLength", png.size()}}};
+  json["buffers"] = {{{"byteLength", png.size()}}};
+  png.resize((png.size() + 3) / 4 * 4);
+  return glb_file(json, png);
+}
+
+/// A bundle that holds one record of the kind, such as "ClothesAsset", with no fields, and nothing else.
+inline std::string bundle_with_record(const std::string& name, const std::string& record) {
+  JsonValue json = parse_json("{asset: {version: '2.0'}, extras: {assets: [{}]}}");
+  json["extras"]["assets"][0] = {
+      {"name", name}, {"type", "record"}, {"record", record}, {"fields", JsonValue::object()}};
+  return glb_file(json);
 }
 
 }  // namespace Zandory

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "assets/bundle_files.h"
 #include "assets/bundle_names.h"
 #include "assets/character_profile.h"
 #include "framework/file_utility.h"
@@ -126,16 +127,6 @@ std::optional<TextMap> GetFileDicByKeys(const std::string& folder, const std::ve
     if (name != names.end()) found[key] = std::filesystem::path(folder) / *name;
   }
   return found;
-}
-
-std::vector<std::string> file_names_in(const std::string& folder) {
-  std::vector<std::string> names;
-  std::error_code unreadable;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, unreadable)) {
-    if (is_file(entry)) names.push_back(entry.path().filename());
-  }
-  std::ranges::sort(names);
-  return names;
 }
 
 Color GetDefaultColorWithType(const std::string& key, Sex sex) {

@@ -56,8 +56,6 @@ std::string GetInitAssetPath(const std::string& path, const std::string& sex, As
 
 /// For each key, the path of the folder's first file that has it in its name. Nothing when there are no keys or files.
 std::optional<TextMap> GetFileDicByKeys(const std::string& folder, const std::vector<std::string>& keys);
-/// The names of the files at the top of a folder, sorted; none when it cannot be read.
-std::vector<std::string> file_names_in(const std::string& folder);
 
 /// White for a key that has no default.
 Color GetDefaultColorWithType(const std::string& key, Sex sex);

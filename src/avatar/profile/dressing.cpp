@@ -1,5 +1,6 @@
 #include "avatar/profile/dressing.h"
 
+#include "assets/bundle_files.h"
 #include "assets/bundle_names.h"
 #include "avatar/character_spawner.h"
 #include "avatar/profile/dictionary.h"
@@ -99,17 +100,11 @@ Routine Help::StartAssembleCharacter(BodyTypeData request) {
 }
 
 TextMap Help::GetfilePathWithRootFilePath(const std::string& folder) {
-  constexpr std::pair<const char*, const char*> key_of_word[] = {
-      {"bottoms", "bottoms"}, {"shoes", "shoes"}, {"tops", "tops"}, {"body_all", "bodyTX"}};
-  TextMap files;
-  for (const std::string& name : file_names_in(folder)) {
-    if (name.ends_with("meta")) continue;
-    DebugLog(name);
-    const auto* match =
-        std::ranges::find_if(key_of_word, [&](const auto& entry) { return contains(name, entry.first); });
-    if (match != std::end(key_of_word)) files.insert({match->second, name});
+  const std::vector<std::string> names = file_names_in(folder);
+  for (const std::string& name : names) {
+    if (!name.ends_with("meta")) DebugLog(name);
   }
-  return files;
+  return suit_files(names);
 }
 
 std::shared_ptr<Material> Help::GetMaterialWithShaderName(Object& object, std::string_view shader) {

@@ -35,10 +35,12 @@ std::string digest_of_profile() {
   return FileUtility::Exists(path) ? Help::GetMD5(FileUtility::ReadText(path)) : "";
 }
 
-/// Whether "Character.json" has changed since an earlier attempt wrote it: the user has saved an avatar since.
-bool saved_since_an_attempt() {
+/// Whether "Character.json" is the user's own save, which no attempt may replace: it is there, and it is not the one
+/// that an attempt wrote. So one saved before any attempt got as far as writing is the user's too.
+bool is_users_own_save() {
+  const std::string digest = digest_of_profile();
   const std::optional<std::string> written = settings().text(written_key);
-  return written && digest_of_profile() != *written;
+  return !digest.empty() && digest != written;
 }
 
 void remember_written(const std::optional<std::string>& digest) {
@@ -59,7 +61,7 @@ void OldJsonToNewJson::MyOldJsonToNewJson() {
   needRequesDictionary.clear();
   oldJsonPath = CharacterProfile::file_path();
   if (!FileUtility::Exists(oldJsonPath)) return give_up();
-  if (saved_since_an_attempt()) return adopt(Help::character_json_path());
+  if (is_users_own_save()) return adopt(Help::character_json_path());
   try {
     const JsonValue profile = parse_json(FileUtility::ReadText(oldJsonPath));
     if (!profile.is_object()) throw JsonError("it is not an object");
@@ -147,6 +149,8 @@ void OldJsonToNewJson::RequestFail(const TextMap& failure) {
 }
 
 void OldJsonToNewJson::save_and_adopt() {
+  // The user may have saved an avatar while the server was being asked.
+  if (is_users_own_save()) return adopt(Help::character_json_path());
   if (!Help::DictionaryToJson(newDictionary)) return give_up();
   remember_written(digest_of_profile());
   adopt(Help::character_json_path());

@@ -7,9 +7,10 @@ namespace Zandory {
 
 /// Turns the older profile into "Character.json", with the server's help for all but the built-in items. The old file
 /// goes only once the new one is written and every bundle it names is there. An answer that is no list of items is a
-/// failed attempt; an empty list is a success that keeps the built-in items alone. Once the user has saved an avatar
-/// over what an attempt wrote, a later attempt converts nothing: it brings the bundles of the user's own profile. The
-/// host hears the outcome through `initInitCharacer`.
+/// failed attempt; an empty list is a success that keeps the built-in items alone. A "Character.json" that no attempt
+/// wrote is the user's own save, and is never replaced: an attempt that finds one, when it starts or when it is about
+/// to write, converts nothing and brings the bundles of the user's profile. The host hears the outcome through
+/// `initInitCharacer`.
 class OldJsonToNewJson final : public Component {
  public:
   Ref<InitCharacer> initInitCharacer;

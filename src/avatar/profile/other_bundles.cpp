@@ -16,7 +16,16 @@ struct MissingBundle {
   std::string url;
   /// "" for a value that names no file.
   std::string save_name;
+  Wanted wanted;
 };
+
+/// The part of a profile's key, such as "femalehaircut".
+std::optional<AssetType> part_of(const std::string& key) {
+  for (const Sex sex : {Sex::female, Sex::male}) {
+    if (key.starts_with(name_of(sex))) return asset_type_named(std::string_view(key).substr(name_of(sex).size()));
+  }
+  return std::nullopt;
+}
 
 /// Each only once, however many entries name it.
 std::vector<MissingBundle> missing_bundles(const TextMap& profile, const std::string& folder) {
@@ -26,13 +35,15 @@ std::vector<MissingBundle> missing_bundles(const TextMap& profile, const std::st
     const bool suit = key == "femalesuit" || key == "malesuit";
     std::string save_name = Help::GetSaveBundleName(value);
     if (!save_name.empty()) {
-      const bool whole = suit ? Help::IsWholeSuit(folder + save_name, Help::GetCurrentAssetBunldeName(value))
-                              : Help::IsWholeBundle(folder + save_name);
+      const bool whole = suit ? Help::IsWholeSuit(folder + save_name) : Help::IsWholeBundle(folder + save_name);
       if (whole) continue;
       if (suit) save_name += ".zip";
     }
     if (std::ranges::count(missing, save_name, &MissingBundle::save_name) > 0) continue;
-    missing.push_back({JsonValue::array({key, value}), Help::GetCurrentPlanfromAssetsBundleUrl(value), save_name});
+    missing.push_back({JsonValue::array({key, value}),
+                       Help::GetCurrentPlanfromAssetsBundleUrl(value),
+                       save_name,
+                       {Help::GetCurrentAssetBunldeName(value), part_of(key)}});
     log_error("{}need download url==={}", suit ? "suit " : "", missing.back().url);
   }
   return missing;
@@ -81,7 +92,7 @@ void DownLoadOtherCharaterBundles::DownLoadOrCopyAssetBundle(std::optional<TextM
          [this, name = bundle.save_name](float share) {
            if (awaited_.contains(name)) AssetBunldeLoadProgess(share);
          }},
-        ProgessType::augmenter, folder, bundle.save_name);
+        ProgessType::augmenter, folder, bundle.save_name, bundle.wanted);
   }
 }
 

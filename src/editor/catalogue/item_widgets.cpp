@@ -26,7 +26,7 @@ std::string ItemWidget::item_path() const { return Help::GetBodyABSaveFolder() +
 
 bool DownLoadIconImage::is_present() const { return Help::IsWholeBundle(item_path()); }
 
-bool DownLoadSuit::is_present() const { return Help::IsWholeSuit(item_path(), assetBundleName); }
+bool DownLoadSuit::is_present() const { return Help::IsWholeSuit(item_path()); }
 
 void ItemWidget::StartDownImage() {
   const bool built_in = Help::is_built_in(assetBundleName);
@@ -68,7 +68,7 @@ void ItemWidget::DownLoadAssetBunldeWith() {
   DownLoadAssetTypeBundle::instance().StartDownLoadAssetTyptBundle(
       Help::GetCurrentPlanfromAssetsBundleUrl(assetBundleUrlAll),
       {this, std::bind_front(&ItemWidget::AssetBunldeDownLoadResult, this)},
-      {this, std::bind_front(&ItemWidget::AssetBunldeLoadProgess, this)}, download_name());
+      {this, std::bind_front(&ItemWidget::AssetBunldeLoadProgess, this)}, download_name(), {assetBundleName, part()});
 }
 
 void ItemWidget::AssetBunldeLoadProgess(float progess) {

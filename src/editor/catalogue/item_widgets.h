@@ -51,6 +51,8 @@ class ItemWidget : public Component {
   virtual bool is_present() const = 0;
   /// What the download is saved as.
   virtual std::string download_name() const = 0;
+  /// What the item is worn as.
+  virtual AssetType part() const = 0;
   /// Makes the item of a finished download, and says whether it could.
   virtual bool install() = 0;
   /// Shows the item as downloaded, or offers to try again.
@@ -80,6 +82,7 @@ class DownLoadIconImage final : public ItemWidget {
   /// A file cut short or replaced by an error page counts as missing, so that it is fetched again.
   bool is_present() const override;
   std::string download_name() const override { return assetBundleSaveName; }
+  AssetType part() const override { return CurrentAssetType; }
   bool install() override { return true; }
 };
 
@@ -97,6 +100,7 @@ class DownLoadSuit final : public ItemWidget {
  private:
   bool is_present() const override;
   std::string download_name() const override { return assetBundleSaveName + ".zip"; }
+  AssetType part() const override { return AssetType::suit; }
   bool install() override;
 };
 

@@ -8,10 +8,6 @@ namespace Zandory {
 namespace {
 
 constexpr int deepest = 64;
-/// Members and elements, with the objects and arrays that hold them. Far beyond any list the engine is sent, and the
-/// bound on what a tree costs, which is many times its text.
-constexpr std::size_t most_entries = 1'000'000;
-
 bool in_bare_word(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '$';
 }
@@ -19,6 +15,7 @@ bool in_bare_word(char c) {
 /// Where the text is rewritten as strict JSON. Until a rewrite is `needed`, nothing is copied.
 struct Strict {
   std::size_t longest_text;
+  std::size_t most_entries;
   std::string text;
   bool copying = false;
   bool needed = false;
@@ -61,6 +58,9 @@ void take_text(std::string_view& rest, Strict& strict) {
 /// Moves the word at the front of `rest` to `strict`, in quotes if it is a key.
 void take_word(std::string_view& rest, Strict& strict) {
   const std::string_view word(rest.begin(), std::ranges::find_if_not(rest, in_bare_word));
+  if (word.size() > strict.longest_text) {
+    throw JsonError(fmt::format("a text is longer than {} bytes", strict.longest_text));
+  }
   rest.remove_prefix(word.size());
   const std::size_t next = rest.find_first_not_of(" \t\r\n");
   const std::string_view quote = next != rest.npos && rest[next] == ':' ? "\"" : "";
@@ -83,8 +83,8 @@ void to_strict(std::string_view rest, Strict& strict) {
     } else {
       if (c == '\0') throw JsonError("a NUL byte is not JSON");
       if ((c == '[' || c == '{') && ++depth > deepest) throw JsonError("nested too deeply");
-      if ((c == '[' || c == '{' || c == ',') && ++entries > most_entries) {
-        throw JsonError(fmt::format("more than {} entries", most_entries));
+      if ((c == '[' || c == '{' || c == ',') && ++entries > strict.most_entries) {
+        throw JsonError(fmt::format("more than {} entries", strict.most_entries));
       }
       if (c == ']' || c == '}') --depth;
       strict.append(c);
@@ -95,10 +95,10 @@ void to_strict(std::string_view rest, Strict& strict) {
 
 }  // namespace
 
-JsonValue parse_json(std::string_view text, std::size_t longest_text) {
+JsonValue parse_json(std::string_view text, std::size_t longest_text, std::size_t most_entries) {
   try {
     // Text that is strict already, as a server's is, is read where it lies rather than copied.
-    Strict strict{longest_text};
+    Strict strict{longest_text, most_entries};
     to_strict(text, strict);
     if (!strict.needed) return JsonValue::parse(text);
     strict.copying = true;

@@ -45,6 +45,14 @@ class Unpacker {
     return files;
   }
 
+  std::vector<std::string> names() const {
+    std::vector<std::string> names;
+    const zip_int64_t entries = zip_get_num_entries(zip_.get(), 0);
+    if (entries > most_entries) refuse("has too many entries");
+    for (zip_int64_t entry = 0; entry < entries; ++entry) names.push_back(checked_name(entry));
+    return names;
+  }
+
   Bytes read(const std::string& name) {
     const zip_int64_t entry = zip_name_locate(zip_.get(), name.c_str(), 0);
     if (entry < 0) refuse("does not hold " + name);
@@ -114,6 +122,10 @@ int unpack_archive(const fs::path& archive, const fs::path& folder, std::uint64_
 }
 
 void check_archive(const fs::path& archive, std::uint64_t limit) { Unpacker(archive, limit).unpack(std::nullopt); }
+
+std::vector<std::string> archived_names(const fs::path& archive) {
+  return Unpacker(archive, largest_unpacked_archive).names();
+}
 
 Bytes read_archived_file(const fs::path& archive, const std::string& name) {
   return Unpacker(archive, largest_unpacked_archive).read(name);

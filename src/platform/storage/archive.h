@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/storage/files.h"
 
@@ -21,6 +22,9 @@ int unpack_archive(const std::filesystem::path& archive, const std::filesystem::
 
 /// Throws for an archive that `unpack_archive` would refuse.
 void check_archive(const std::filesystem::path& archive, std::uint64_t limit = largest_unpacked_archive);
+
+/// The names of a zip archive's entries, as it stores them: a folder's ends in "/". Throws for what is no archive.
+std::vector<std::string> archived_names(const std::filesystem::path& archive);
 
 /// One file of a zip archive. Throws when it is missing, damaged or larger than `largest_unpacked_archive`.
 Bytes read_archived_file(const std::filesystem::path& archive, const std::string& name);

@@ -33,7 +33,7 @@ struct OtherBundles : EngineTest {
 };
 
 TEST_F(OtherBundles, EachMissingOneIsFetchedOnceAndASuitIsUnpacked) {
-  server.serve("eyes", bundle_with("eyes"));
+  server.serve("eyes", bundle_with_texture("eyes"));
   server.serve("suit", zip_of({{"suit_tops", bundle_with("suit_tops")},
                                {"suit_bottoms", bundle_with("suit_bottoms")},
                                {"suit_shoes", bundle_with("suit_shoes")}}));
@@ -45,7 +45,7 @@ TEST_F(OtherBundles, EachMissingOneIsFetchedOnceAndASuitIsUnpacked) {
   start(profile);
   ASSERT_TRUE(reported("true"));
   EXPECT_THAT(events, ElementsAre("0.5", "1", "handler", "1", "true"));
-  EXPECT_EQ(read(file("eyes")), bundle_with("eyes"));
+  EXPECT_EQ(read(file("eyes")), bundle_with_texture("eyes"));
   EXPECT_EQ(read(file("suit") + "/suit_tops"), bundle_with("suit_tops"));
   EXPECT_THAT(listing("bundles/temp"), IsEmpty());
 
@@ -54,11 +54,11 @@ TEST_F(OtherBundles, EachMissingOneIsFetchedOnceAndASuitIsUnpacked) {
 }
 
 TEST_F(OtherBundles, AStoredItemThatIsHalfABundleIsFetchedAgain) {
-  server.serve("eyes", bundle_with("eyes"));
-  write(file("eyes"), bundle_with("eyes").substr(0, 40));
+  server.serve("eyes", bundle_with_texture("eyes"));
+  write(file("eyes"), bundle_with_texture("eyes").substr(0, 40));
   start({{"femaleeyeball", value("eyes")}});
   ASSERT_TRUE(reported("true"));
-  EXPECT_EQ(read(file("eyes")), bundle_with("eyes"));
+  EXPECT_EQ(read(file("eyes")), bundle_with_texture("eyes"));
 }
 
 TEST_F(OtherBundles, ABatchWithAFailureNeverEndsWell) {
