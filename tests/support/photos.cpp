@@ -5,7 +5,6 @@
 #include <turbojpeg.h>
 
 #include <algorithm>
-
 #include <memory>
 
 namespace Zandory {
@@ -92,10 +91,6 @@ Bytes jpeg_of(const Image& image, std::optional<int> tag) {
   return encoded;
 }
 
-}  // namespace Zandory
-
-namespace Zandory {
-
 Bytes cmyk_jpeg_of(const Image& image) {
   Bytes inks(image.rgba.size());
   for (std::size_t i = 0; i < inks.size(); i += 4) {
@@ -107,7 +102,7 @@ Bytes cmyk_jpeg_of(const Image& image) {
   return compressed(image, TJPF_CMYK, inks.data());
 }
 
-Bytes png_of(const Image& image, int tag) {
+Bytes png_of(const Image& image, int tag, ExifChunk where) {
   Bytes exif = exif_data(tag);
   exif.erase(exif.begin(), exif.begin() + 6);  // An eXIf chunk holds no header.
   const std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)> png(spng_ctx_new(SPNG_CTX_ENCODER), spng_ctx_free);
@@ -124,7 +119,15 @@ Bytes png_of(const Image& image, int tag) {
   int result = 0;
   const std::unique_ptr<std::uint8_t[], decltype(&std::free)> encoded(
       static_cast<std::uint8_t*>(spng_get_png_buffer(png.get(), &length, &result)), std::free);
-  return {encoded.get(), encoded.get() + length};
+  Bytes file(encoded.get(), encoded.get() + length);
+  if (where == ExifChunk::after_pixels) {
+    // The chunk's length, type, data and check, moved from before the pixels to just before the closing chunk.
+    const auto chunk = file.begin() + static_cast<std::ptrdiff_t>(text_of(file).find("eXIf")) - 4;
+    const Bytes moved(chunk, chunk + 12 + static_cast<std::ptrdiff_t>(exif.size()));
+    file.erase(chunk, chunk + std::ssize(moved));
+    file.insert(file.end() - 12, moved.begin(), moved.end());
+  }
+  return file;
 }
 
 }  // namespace Zandory

@@ -17,7 +17,10 @@ Bytes jpeg_of(const Image& image, std::optional<int> tag = std::nullopt);
 /// In inverted inks, as Adobe's programs store a CMYK JPEG.
 Bytes cmyk_jpeg_of(const Image& image);
 
+/// Where a PNG's eXIf chunk stands: either is allowed, and tools write both.
+enum class ExifChunk { before_pixels, after_pixels };
+
 /// With an eXIf chunk that holds the orientation `tag`.
-Bytes png_of(const Image& image, int tag);
+Bytes png_of(const Image& image, int tag, ExifChunk where = ExifChunk::before_pixels);
 
 }  // namespace Zandory
