@@ -194,6 +194,28 @@ TEST_F(PhotoAvatar, AFaceUnderTransparentPixelsIsNoFace) {
   // The lower one.
   ASSERT_EQ(scan(two, portrait_frame, {}, {{380, 180, 240, 360}}), 1);
   EXPECT_EQ(&wearer(two), &two[0]);
+
+  // A face painted in white, as opaque as the face is light: it shows over a black screen, and over a white one it
+  // shows nothing. The search sees what the screen shows behind the photo, whichever colour that is.
+  const std::string stored = read(photo_of({Sitter{}}));
+  const Image photo = decode_image(Bytes(stored.begin(), stored.end()));
+  Image painted(photo.size, white);
+  for (std::size_t i = 0; i < photo.rgba.size(); i += 4) {
+    painted.rgba[i + 3] = static_cast<std::uint8_t>((photo.rgba[i] + photo.rgba[i + 1] + photo.rgba[i + 2]) / 3);
+  }
+  const Bytes encoded = encode_png(painted);
+  const std::string file = write("painted.png", std::string(encoded.begin(), encoded.end()));
+  for (const auto& [behind, faces] : {std::pair(black, 1), std::pair(white, 0)}) {
+    SCOPED_TRACE(faces);
+    Object::find("RenderToPhoto")->get<RenderToPhoto>()->camera3d->background = behind;
+    load(file);
+    EXPECT_EQ(reported_count(), faces);
+  }
+  // Where the face was painted, the white screen shows white.
+  const std::vector<std::uint8_t> screen = phone->screen.pixels();
+  const Host::Point nose = nose_of(Sitter{});
+  const std::uint8_t* pixel = &screen[4 * (std::lround(nose.y) * phone->screen.width + std::lround(nose.x))];
+  EXPECT_THAT(Color(pixel[0], pixel[1], pixel[2], 255) / 255.0f, Near(white, 0.02f));
 }
 
 TEST_F(PhotoAvatar, AFileThatIsNoPhotoIsCountedAsNoFacesAndTheNextPhotoWorks) {
