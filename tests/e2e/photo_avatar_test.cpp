@@ -1,7 +1,10 @@
+#include <latch>
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "framework/loom.h"
 #include "phone/content.h"
+#include "platform/core/clock.h"
 #include "platform/render/camera.h"
 #include "platform/render/display.h"
 #include "platform/render/image.h"
@@ -333,6 +336,28 @@ TEST_F(PhotoAvatar, ASearchThatIsOvertakenOrLeftBehindIsDropped) {
   ASSERT_TRUE(open("Home", "_loadSceneComplete"));
   phone->stop();
   EXPECT_THAT(new_calls(), testing::Not(Contains(HasSubstr("FaceCount"))));
+}
+
+TEST_F(PhotoAvatar, APhotoThatComesWhileEveryWorkerIsBusyHoldsNoFrameUp) {
+  ASSERT_EQ(scan({}), 0);
+  // Four workers busy, as with an earlier photo's search; they end at the first sleep, should the main thread wait.
+  std::latch release(1);
+  bool released = false;
+  const auto end_work = [&] {
+    if (!std::exchange(released, true)) release.count_down();
+  };
+  int sleeps = 0;
+  engine_clock().sleeper = [&](std::chrono::milliseconds) {
+    ++sleeps;
+    end_work();
+  };
+  for (int i = 0; i < QFrame::Loom::maxThreads; ++i) QFrame::Loom::RunAsync([&] { release.wait(); });
+  load(photo_of({Sitter{}}));
+  phone->frames(30);  // Past the start of its search.
+  EXPECT_EQ(sleeps, 0);
+  end_work();
+  EXPECT_EQ(reported_count(), 1);
+  EXPECT_EQ(sleeps, 0);
 }
 
 /// Where a pose's prop stands against the head figure below `around`, and how it is turned and sized there.
