@@ -5,7 +5,10 @@
 #include <turbojpeg.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
+
+#include <jpeglib.h>  // After <cstdio>, which it needs.
 
 namespace Zandory {
 namespace {
@@ -91,7 +94,35 @@ Bytes jpeg_of(const Image& image, std::optional<int> tag) {
   return encoded;
 }
 
-Bytes cmyk_jpeg_of(const Image& image) {
+/// With libjpeg itself, which writes CMYK as it is given and, told so, without Adobe's marker.
+Bytes plain_cmyk_jpeg_of(const Image& image, const Bytes& inks) {
+  jpeg_compress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  unsigned char* out = nullptr;
+  unsigned long length = 0;
+  jpeg_mem_dest(&info, &out, &length);
+  info.image_width = static_cast<JDIMENSION>(image.size.width);
+  info.image_height = static_cast<JDIMENSION>(image.size.height);
+  info.input_components = 4;
+  info.in_color_space = JCS_CMYK;
+  jpeg_set_defaults(&info);
+  jpeg_set_colorspace(&info, JCS_CMYK);
+  info.write_Adobe_marker = FALSE;
+  jpeg_set_quality(&info, 95, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  for (int y = image.size.height - 1; y >= 0; --y) {  // The top row first.
+    JSAMPROW row = const_cast<JSAMPROW>(&inks[std::size_t{4} * y * image.size.width]);
+    jpeg_write_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  const std::unique_ptr<unsigned char, decltype(&std::free)> written(out, std::free);
+  return {out, out + length};
+}
+
+Bytes cmyk_jpeg_of(const Image& image, Inks kind) {
   Bytes inks(image.rgba.size());
   for (std::size_t i = 0; i < inks.size(); i += 4) {
     const std::uint8_t* rgb = &image.rgba[i];
@@ -99,7 +130,9 @@ Bytes cmyk_jpeg_of(const Image& image) {
     for (int c = 0; c < 3; ++c) inks[i + c] = black ? static_cast<std::uint8_t>(rgb[c] * 255 / black) : 255;
     inks[i + 3] = static_cast<std::uint8_t>(black);
   }
-  return compressed(image, TJPF_CMYK, inks.data());
+  if (kind == Inks::adobe) return compressed(image, TJPF_CMYK, inks.data());
+  for (std::uint8_t& ink : inks) ink = static_cast<std::uint8_t>(255 - ink);
+  return plain_cmyk_jpeg_of(image, inks);
 }
 
 Bytes png_of(const Image& image, int tag, ExifChunk where) {

@@ -8,9 +8,13 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <optional>
+
+#include <jpeglib.h>  // After <cstdio>, which it needs.
 
 namespace Zandory {
 namespace {
@@ -58,10 +62,32 @@ Image decode_png(ByteView encoded, std::optional<Bytes>* exif = nullptr) {
   return image;
 }
 
-/// CMYK as Adobe's programs store it, and as libjpeg-turbo reads it: each ink inverted, so 255 is none.
-void cmyk_to_rgb(Image& image) {
+/// Whether a CMYK JPEG stores each ink inverted, so that 255 is none: Adobe's programs do, and say so with their
+/// marker, which TurboJPEG reads but does not tell. A header that libjpeg cannot read keeps that convention.
+bool inverted_inks(ByteView encoded) {
+  struct Errors {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+  } errors{};
+  jpeg_decompress_struct header{};
+  header.err = jpeg_std_error(&errors.manager);
+  errors.manager.error_exit = [](j_common_ptr info) { std::longjmp(reinterpret_cast<Errors*>(info->err)->jump, 1); };
+  errors.manager.output_message = [](j_common_ptr) {};
+  volatile bool inverted = true;
+  if (setjmp(errors.jump) == 0) {
+    jpeg_create_decompress(&header);
+    jpeg_mem_src(&header, encoded.data(), static_cast<unsigned long>(encoded.size()));
+    jpeg_read_header(&header, TRUE);
+    inverted = header.saw_Adobe_marker;
+  }
+  jpeg_destroy_decompress(&header);
+  return inverted;
+}
+
+void cmyk_to_rgb(Image& image, bool inverted) {
   for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
     std::uint8_t* p = &image.rgba[i];
+    if (!inverted) std::transform(p, p + 4, p, [](std::uint8_t ink) { return static_cast<std::uint8_t>(255 - ink); });
     const int black = p[3];
     for (int c = 0; c < 3; ++c) p[c] = static_cast<std::uint8_t>((p[c] * black + 127) / 255);
     p[3] = 255;
@@ -89,7 +115,7 @@ Image decode_jpeg(ByteView encoded) {
   // viewers show it.
   check(tjDecompress2(jpeg.get(), encoded.data(), encoded.size(), image.rgba.data(), width, 0, height,
                       inks ? TJPF_CMYK : TJPF_RGBA, TJFLAG_BOTTOMUP | TJFLAG_LIMITSCANS));
-  if (inks) cmyk_to_rgb(image);
+  if (inks) cmyk_to_rgb(image, inverted_inks(encoded));
   return image;
 }
 

@@ -27,10 +27,10 @@ struct ImageError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// From PNG or JPEG; a CMYK JPEG is turned into RGB, a JPEG with a warning (such as a stray byte between segments) is
-/// shown as picture viewers show it, and one that was cut short shows what it holds, grey below.
-/// Throws `ImageError` for anything else, and for a picture that is broken, too large, or cut short before its pixels
-/// begin (or, for a PNG, anywhere).
+/// From PNG or JPEG. A CMYK JPEG is turned into RGB, its inks taken as inverted when Adobe's marker says so; a JPEG
+/// with a warning (such as a stray byte between segments) is shown as picture viewers show it, and one that was cut
+/// short shows what it holds, grey below. Throws `ImageError` for anything else, and for a picture that is broken, too
+/// large, or cut short before its pixels begin (or, for a PNG, anywhere).
 Image decode_image(ByteView encoded);
 
 /// How a picture's pixels are stored, by the value of an EXIF orientation tag: 1 is upright, 3 upside down, 6 needs a

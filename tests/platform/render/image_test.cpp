@@ -59,8 +59,11 @@ TEST(Images, DecodeUprightAndRefuseWhatIsCutShortBeforeItsPixels) {
 }
 
 TEST(Images, CmykAndCutShortJpegsShowWhatTheyHold) {
-  const Image whole = decode_image(cmyk_jpeg_of(six_blocks()));
-  expect_six_blocks(whole.size, [&](int x, int y) { return whole.pixel(x, whole.size.height - 1 - y); });
+  for (const Inks inks : {Inks::adobe, Inks::plain}) {
+    SCOPED_TRACE(inks == Inks::adobe ? "inverted, with Adobe's marker" : "plain");
+    const Image whole = decode_image(cmyk_jpeg_of(six_blocks(), inks));
+    expect_six_blocks(whole.size, [&](int x, int y) { return whole.pixel(x, whole.size.height - 1 - y); });
+  }
 
   // Picture viewers show the rows that arrived and grey below them.
   const Image tall = stored_as(six_blocks(), 6);
