@@ -63,6 +63,8 @@ void Loom::RunAsync(std::function<void()> a) {
   }));
 }
 
+bool Loom::busy() { return global<Shared>().numThreads >= maxThreads; }
+
 void Loom::awake() {
   Shared& shared = global<Shared>();
   shared._current = this;

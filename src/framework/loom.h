@@ -28,6 +28,8 @@ class Loom final : public Component {
   /// Runs `a` on a worker and swallows its failure. While `maxThreads` are busy the caller, which must be the main
   /// thread, sleeps in steps of 100 ms.
   static void RunAsync(std::function<void()> a);
+  /// Whether `maxThreads` actions are running, so that `RunAsync` would wait for one of them to end.
+  static bool busy();
 
  private:
   struct NoDelayedQueueItem {

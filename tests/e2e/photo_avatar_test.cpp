@@ -1,7 +1,10 @@
+#include <latch>
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "framework/loom.h"
 #include "phone/content.h"
+#include "platform/core/clock.h"
 #include "platform/render/camera.h"
 #include "platform/render/display.h"
 #include "platform/render/image.h"
@@ -194,6 +197,28 @@ TEST_F(PhotoAvatar, AFaceUnderTransparentPixelsIsNoFace) {
   // The lower one.
   ASSERT_EQ(scan(two, portrait_frame, {}, {{380, 180, 240, 360}}), 1);
   EXPECT_EQ(&wearer(two), &two[0]);
+
+  // A face painted in white, as opaque as the face is light: it shows over a black screen, and over a white one it
+  // shows nothing. The search sees what the screen shows behind the photo, whichever colour that is.
+  const std::string stored = read(photo_of({Sitter{}}));
+  const Image photo = decode_image(Bytes(stored.begin(), stored.end()));
+  Image painted(photo.size, white);
+  for (std::size_t i = 0; i < photo.rgba.size(); i += 4) {
+    painted.rgba[i + 3] = static_cast<std::uint8_t>((photo.rgba[i] + photo.rgba[i + 1] + photo.rgba[i + 2]) / 3);
+  }
+  const Bytes encoded = encode_png(painted);
+  const std::string file = write("painted.png", std::string(encoded.begin(), encoded.end()));
+  for (const auto& [behind, faces] : {std::pair(black, 1), std::pair(white, 0)}) {
+    SCOPED_TRACE(faces);
+    Object::find("RenderToPhoto")->get<RenderToPhoto>()->camera3d->background = behind;
+    load(file);
+    EXPECT_EQ(reported_count(), faces);
+  }
+  // Where the face was painted, the white screen shows white.
+  const std::vector<std::uint8_t> screen = phone->screen.pixels();
+  const Host::Point nose = nose_of(Sitter{});
+  const std::uint8_t* pixel = &screen[4 * (std::lround(nose.y) * phone->screen.width + std::lround(nose.x))];
+  EXPECT_THAT(Color(pixel[0], pixel[1], pixel[2], 255) / 255.0f, Near(white, 0.02f));
 }
 
 TEST_F(PhotoAvatar, AFileThatIsNoPhotoIsCountedAsNoFacesAndTheNextPhotoWorks) {
@@ -311,6 +336,28 @@ TEST_F(PhotoAvatar, ASearchThatIsOvertakenOrLeftBehindIsDropped) {
   ASSERT_TRUE(open("Home", "_loadSceneComplete"));
   phone->stop();
   EXPECT_THAT(new_calls(), testing::Not(Contains(HasSubstr("FaceCount"))));
+}
+
+TEST_F(PhotoAvatar, APhotoThatComesWhileEveryWorkerIsBusyHoldsNoFrameUp) {
+  ASSERT_EQ(scan({}), 0);
+  // Four workers busy, as with an earlier photo's search; they end at the first sleep, should the main thread wait.
+  std::latch release(1);
+  bool released = false;
+  const auto end_work = [&] {
+    if (!std::exchange(released, true)) release.count_down();
+  };
+  int sleeps = 0;
+  engine_clock().sleeper = [&](std::chrono::milliseconds) {
+    ++sleeps;
+    end_work();
+  };
+  for (int i = 0; i < QFrame::Loom::maxThreads; ++i) QFrame::Loom::RunAsync([&] { release.wait(); });
+  load(photo_of({Sitter{}}));
+  phone->frames(30);  // Past the start of its search.
+  EXPECT_EQ(sleeps, 0);
+  end_work();
+  EXPECT_EQ(reported_count(), 1);
+  EXPECT_EQ(sleeps, 0);
 }
 
 /// Where a pose's prop stands against the head figure below `around`, and how it is turned and sized there.

@@ -5,8 +5,10 @@
 #include <turbojpeg.h>
 
 #include <algorithm>
-
+#include <cstdio>
 #include <memory>
+
+#include <jpeglib.h>  // After <cstdio>, which it needs.
 
 namespace Zandory {
 namespace {
@@ -92,11 +94,35 @@ Bytes jpeg_of(const Image& image, std::optional<int> tag) {
   return encoded;
 }
 
-}  // namespace Zandory
+/// With libjpeg itself, which writes CMYK as it is given and, told so, without Adobe's marker.
+Bytes plain_cmyk_jpeg_of(const Image& image, const Bytes& inks) {
+  jpeg_compress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  unsigned char* out = nullptr;
+  unsigned long length = 0;
+  jpeg_mem_dest(&info, &out, &length);
+  info.image_width = static_cast<JDIMENSION>(image.size.width);
+  info.image_height = static_cast<JDIMENSION>(image.size.height);
+  info.input_components = 4;
+  info.in_color_space = JCS_CMYK;
+  jpeg_set_defaults(&info);
+  jpeg_set_colorspace(&info, JCS_CMYK);
+  info.write_Adobe_marker = FALSE;
+  jpeg_set_quality(&info, 95, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  for (int y = image.size.height - 1; y >= 0; --y) {  // The top row first.
+    JSAMPROW row = const_cast<JSAMPROW>(&inks[std::size_t{4} * y * image.size.width]);
+    jpeg_write_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  const std::unique_ptr<unsigned char, decltype(&std::free)> written(out, std::free);
+  return {out, out + length};
+}
 
-namespace Zandory {
-
-Bytes cmyk_jpeg_of(const Image& image) {
+Bytes cmyk_jpeg_of(const Image& image, Inks kind) {
   Bytes inks(image.rgba.size());
   for (std::size_t i = 0; i < inks.size(); i += 4) {
     const std::uint8_t* rgb = &image.rgba[i];
@@ -104,10 +130,12 @@ Bytes cmyk_jpeg_of(const Image& image) {
     for (int c = 0; c < 3; ++c) inks[i + c] = black ? static_cast<std::uint8_t>(rgb[c] * 255 / black) : 255;
     inks[i + 3] = static_cast<std::uint8_t>(black);
   }
-  return compressed(image, TJPF_CMYK, inks.data());
+  if (kind == Inks::adobe) return compressed(image, TJPF_CMYK, inks.data());
+  for (std::uint8_t& ink : inks) ink = static_cast<std::uint8_t>(255 - ink);
+  return plain_cmyk_jpeg_of(image, inks);
 }
 
-Bytes png_of(const Image& image, int tag) {
+Bytes png_of(const Image& image, int tag, ExifChunk where) {
   Bytes exif = exif_data(tag);
   exif.erase(exif.begin(), exif.begin() + 6);  // An eXIf chunk holds no header.
   const std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)> png(spng_ctx_new(SPNG_CTX_ENCODER), spng_ctx_free);
@@ -124,7 +152,15 @@ Bytes png_of(const Image& image, int tag) {
   int result = 0;
   const std::unique_ptr<std::uint8_t[], decltype(&std::free)> encoded(
       static_cast<std::uint8_t*>(spng_get_png_buffer(png.get(), &length, &result)), std::free);
-  return {encoded.get(), encoded.get() + length};
+  Bytes file(encoded.get(), encoded.get() + length);
+  if (where == ExifChunk::after_pixels) {
+    // The chunk's length, type, data and check, moved from before the pixels to just before the closing chunk.
+    const auto chunk = file.begin() + static_cast<std::ptrdiff_t>(text_of(file).find("eXIf")) - 4;
+    const Bytes moved(chunk, chunk + 12 + static_cast<std::ptrdiff_t>(exif.size()));
+    file.erase(chunk, chunk + std::ssize(moved));
+    file.insert(file.end() - 12, moved.begin(), moved.end());
+  }
+  return file;
 }
 
 }  // namespace Zandory

@@ -8,9 +8,13 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <optional>
+
+#include <jpeglib.h>  // After <cstdio>, which it needs.
 
 namespace Zandory {
 namespace {
@@ -30,7 +34,21 @@ Image room_for(std::int64_t width, std::int64_t height, ByteView encoded, std::i
   return Image({static_cast<int>(width), static_cast<int>(height)});
 }
 
-Image decode_png(ByteView encoded) {
+/// The EXIF data of a PNG's eXIf chunk, which holds what a JPEG's APP1 segment holds after its header. The chunk may
+/// stand before the pixels or after them, so this is asked once they have been decoded.
+std::optional<Bytes> png_exif(spng_ctx* png) {
+  spng_exif exif{};
+  // The chunks after the pixels; one that is broken there costs the photo only what it would have said.
+  spng_decode_chunks(png);
+  if (spng_get_exif(png, &exif) != SPNG_OK) return std::nullopt;
+  static constexpr std::uint8_t header[] = {'E', 'x', 'i', 'f', 0, 0};
+  Bytes data(std::begin(header), std::end(header));
+  data.insert(data.end(), exif.data, exif.data + exif.length);
+  return data;
+}
+
+/// With the EXIF data of its eXIf chunk, when `exif` is given.
+Image decode_png(ByteView encoded, std::optional<Bytes>* exif = nullptr) {
   const Png png(spng_ctx_new(0), spng_ctx_free);
   spng_ihdr header{};
   check(spng_set_chunk_limits(png.get(), 64 << 20, 64 << 20));
@@ -40,13 +58,36 @@ Image decode_png(ByteView encoded) {
   Image image = room_for(header.width, header.height, encoded, 1032 * 8);
   check(spng_decode_image(png.get(), image.rgba.data(), image.rgba.size(), SPNG_FMT_RGBA8, SPNG_DECODE_TRNS));
   image.flip_rows();
+  if (exif) *exif = png_exif(png.get());
   return image;
 }
 
-/// CMYK as Adobe's programs store it, and as libjpeg-turbo reads it: each ink inverted, so 255 is none.
-void cmyk_to_rgb(Image& image) {
+/// Whether a CMYK JPEG stores each ink inverted, so that 255 is none: Adobe's programs do, and say so with their
+/// marker, which TurboJPEG reads but does not tell. A header that libjpeg cannot read keeps that convention.
+bool inverted_inks(ByteView encoded) {
+  struct Errors {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+  } errors{};
+  jpeg_decompress_struct header{};
+  header.err = jpeg_std_error(&errors.manager);
+  errors.manager.error_exit = [](j_common_ptr info) { std::longjmp(reinterpret_cast<Errors*>(info->err)->jump, 1); };
+  errors.manager.output_message = [](j_common_ptr) {};
+  volatile bool inverted = true;
+  if (setjmp(errors.jump) == 0) {
+    jpeg_create_decompress(&header);
+    jpeg_mem_src(&header, encoded.data(), static_cast<unsigned long>(encoded.size()));
+    jpeg_read_header(&header, TRUE);
+    inverted = header.saw_Adobe_marker;
+  }
+  jpeg_destroy_decompress(&header);
+  return inverted;
+}
+
+void cmyk_to_rgb(Image& image, bool inverted) {
   for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
     std::uint8_t* p = &image.rgba[i];
+    if (!inverted) std::transform(p, p + 4, p, [](std::uint8_t ink) { return static_cast<std::uint8_t>(255 - ink); });
     const int black = p[3];
     for (int c = 0; c < 3; ++c) p[c] = static_cast<std::uint8_t>((p[c] * black + 127) / 255);
     p[3] = 255;
@@ -55,40 +96,55 @@ void cmyk_to_rgb(Image& image) {
 
 Image decode_jpeg(ByteView encoded) {
   const std::unique_ptr<void, decltype(&tjDestroy)> jpeg(tjInitDecompress(), tjDestroy);
-  const auto check = [&](int result, bool warnings_too) {
-    if (result != 0 && (warnings_too || tjGetErrorCode(jpeg.get()) != TJERR_WARNING)) {
+  // A warning, such as one for a stray byte between two segments, leaves what could be read.
+  const auto check = [&](int result) {
+    if (result != 0 && tjGetErrorCode(jpeg.get()) != TJERR_WARNING) {
       throw ImageError(fmt::format("JPEG: {}", tjGetErrorStr2(jpeg.get())));
     }
   };
   int width = 0, height = 0, subsampling = 0, color_space = 0;
-  // A header that ends early gives a warning before its error.
-  check(tjDecompressHeader3(jpeg.get(), encoded.data(), encoded.size(), &width, &height, &subsampling, &color_space),
-        true);
+  check(tjDecompressHeader3(jpeg.get(), encoded.data(), encoded.size(), &width, &height, &subsampling, &color_space));
+  // A file that ends before the start of its pixels reads as tables alone, without a size.
+  if (width == 0 || height == 0) {
+    throw ImageError(fmt::format("JPEG: the file ends before its pixels begin ({})", tjGetErrorStr2(jpeg.get())));
+  }
   // A block of 64 pixels takes at least one bit.
   Image image = room_for(width, height, encoded, 64 * 8);
   const bool inks = color_space == TJCS_CMYK || color_space == TJCS_YCCK;
-  // A warning, such as the end of a file that was cut short, leaves what could be read in the picture, and the rest
-  // grey, as picture viewers show it.
+  // The end of a file that was cut short is a warning too: the rows that arrived show, and grey below them, as picture
+  // viewers show it.
   check(tjDecompress2(jpeg.get(), encoded.data(), encoded.size(), image.rgba.data(), width, 0, height,
-                      inks ? TJPF_CMYK : TJPF_RGBA, TJFLAG_BOTTOMUP | TJFLAG_LIMITSCANS),
-        false);
-  if (inks) cmyk_to_rgb(image);
+                      inks ? TJPF_CMYK : TJPF_RGBA, TJFLAG_BOTTOMUP | TJFLAG_LIMITSCANS));
+  if (inks) cmyk_to_rgb(image, inverted_inks(encoded));
   return image;
 }
 
-/// The EXIF data of a PNG's eXIf chunk, which holds what a JPEG's APP1 segment holds after its header.
-std::optional<Bytes> png_exif(ByteView encoded) {
-  const Png png(spng_ctx_new(0), spng_ctx_free);
-  spng_exif exif{};
-  if (spng_set_chunk_limits(png.get(), 64 << 20, 64 << 20) != SPNG_OK ||
-      spng_set_png_buffer(png.get(), encoded.data(), encoded.size()) != SPNG_OK ||
-      spng_decode_chunks(png.get()) != SPNG_OK || spng_get_exif(png.get(), &exif) != SPNG_OK) {
-    return std::nullopt;
+/// What EXIF data says, given as a JPEG's APP1 segment holds it or as a whole JPEG file.
+Orientation exif_orientation(ByteView exif_or_jpeg) {
+  const std::unique_ptr<ExifData, decltype(&exif_data_unref)> exif(exif_data_new(), exif_data_unref);
+  if (!exif) return {};
+  // Told to follow the EXIF standard, the reader would make up the entries that a picture lacks.
+  exif_data_unset_option(exif.get(), EXIF_DATA_OPTION_FOLLOW_SPECIFICATION);
+  exif_data_load_data(exif.get(), exif_or_jpeg.data(),
+                      static_cast<unsigned>(std::min<std::size_t>(exif_or_jpeg.size(), UINT_MAX)));
+  const ExifEntry* entry = exif_content_get_entry(exif->ifd[EXIF_IFD_0], EXIF_TAG_ORIENTATION);
+  if (!entry || entry->format != EXIF_FORMAT_SHORT || entry->components < 1 || entry->size < 2) return {};
+  const int tag = exif_get_short(entry->data, exif_data_get_byte_order(exif.get()));
+  return {tag >= 1 && tag <= 8 ? tag : 1};
+}
+
+bool is_png(ByteView encoded) { return text_of(encoded).starts_with("\x89PNG"); }
+bool is_jpeg(ByteView encoded) { return text_of(encoded).starts_with("\xFF\xD8"); }
+
+/// The stored pixels and how they are to be turned, from one reading of the file.
+std::pair<Image, Orientation> decode_with_orientation(ByteView encoded) {
+  if (!is_png(encoded)) {
+    Image stored = decode_image(encoded);
+    return {std::move(stored), exif_orientation(encoded)};
   }
-  static constexpr std::uint8_t header[] = {'E', 'x', 'i', 'f', 0, 0};
-  Bytes data(std::begin(header), std::end(header));
-  data.insert(data.end(), exif.data, exif.data + exif.length);
-  return data;
+  std::optional<Bytes> exif;
+  Image stored = decode_png(encoded, &exif);
+  return {std::move(stored), exif ? exif_orientation(*exif) : Orientation{}};
 }
 
 }  // namespace
@@ -121,8 +177,8 @@ void Image::flip_rows() {
 }
 
 Image decode_image(ByteView encoded) {
-  if (text_of(encoded).starts_with("\x89PNG")) return decode_png(encoded);
-  if (text_of(encoded).starts_with("\xFF\xD8")) return decode_jpeg(encoded);
+  if (is_png(encoded)) return decode_png(encoded);
+  if (is_jpeg(encoded)) return decode_jpeg(encoded);
   throw ImageError("the picture is neither PNG nor JPEG");
 }
 
@@ -151,30 +207,18 @@ void Orientation::copy_upright(const std::uint8_t* stored, std::ptrdiff_t stored
 }
 
 Orientation orientation_of(ByteView encoded) {
-  std::optional<Bytes> from_png;
-  if (text_of(encoded).starts_with("\x89PNG")) {
-    from_png = png_exif(encoded);
-    if (!from_png) return {};
-    encoded = *from_png;
-  } else if (!text_of(encoded).starts_with("\xFF\xD8")) {
+  if (is_jpeg(encoded)) return exif_orientation(encoded);
+  if (!is_png(encoded)) return {};
+  try {
+    return decode_with_orientation(encoded).second;
+  } catch (const ImageError&) {
     return {};
   }
-  const std::unique_ptr<ExifData, decltype(&exif_data_unref)> exif(exif_data_new(), exif_data_unref);
-  if (!exif) return {};
-  // Told to follow the EXIF standard, the reader would make up the entries that a picture lacks.
-  exif_data_unset_option(exif.get(), EXIF_DATA_OPTION_FOLLOW_SPECIFICATION);
-  exif_data_load_data(exif.get(), encoded.data(),
-                      static_cast<unsigned>(std::min<std::size_t>(encoded.size(), UINT_MAX)));
-  const ExifEntry* entry = exif_content_get_entry(exif->ifd[EXIF_IFD_0], EXIF_TAG_ORIENTATION);
-  if (!entry || entry->format != EXIF_FORMAT_SHORT || entry->components < 1 || entry->size < 2) return {};
-  const int tag = exif_get_short(entry->data, exif_data_get_byte_order(exif.get()));
-  return {tag >= 1 && tag <= 8 ? tag : 1};
 }
 
 Image decode_photo(ByteView encoded) {
-  Image stored = decode_image(encoded);
-  const Orientation orientation = orientation_of(encoded);
-  if (orientation.tag == 1) return stored;
+  auto [stored, orientation] = decode_with_orientation(encoded);
+  if (orientation.tag == 1) return std::move(stored);
   Image upright(orientation.upright(stored.size));
   // Rows are kept bottom first, so each picture's top row is its last.
   const auto top_row = [](Image& image) { return image.rgba.data() + image.rgba.size() - 4 * image.size.width; };

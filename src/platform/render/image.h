@@ -27,9 +27,10 @@ struct ImageError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// From PNG or JPEG; a CMYK JPEG is turned into RGB, and a JPEG that was cut short shows what it holds, grey below.
-/// Throws `ImageError` for anything else, and for a picture that is broken, too large, or cut short before its pixels
-/// begin (or, for a PNG, anywhere).
+/// From PNG or JPEG. A CMYK JPEG is turned into RGB, its inks taken as inverted when Adobe's marker says so; a JPEG
+/// with a warning (such as a stray byte between segments) is shown as picture viewers show it, and one that was cut
+/// short shows what it holds, grey below. Throws `ImageError` for anything else, and for a picture that is broken, too
+/// large, or cut short before its pixels begin (or, for a PNG, anywhere).
 Image decode_image(ByteView encoded);
 
 /// How a picture's pixels are stored, by the value of an EXIF orientation tag: 1 is upright, 3 upside down, 6 needs a
@@ -47,7 +48,8 @@ struct Orientation {
                     std::ptrdiff_t upright_row) const;
 };
 
-/// What the EXIF data of a JPEG, or of a PNG's eXIf chunk, says; upright for a picture that has none.
+/// What the EXIF data of a JPEG, or of a PNG's eXIf chunk, says; upright for a picture that has none. A PNG is decoded
+/// whole for it, since its eXIf chunk may follow the pixels.
 Orientation orientation_of(ByteView encoded);
 
 /// A picture that a person hands over, as every picture viewer shows it: turned upright by its orientation tag. Throws

@@ -69,6 +69,7 @@ void RenderToPhoto::updateBgPhoto() {
 void RenderToPhoto::begin_loading() {
   ++photo_number_;
   loading_.stop();
+  searching_.stop();  // The pieces already on workers run on, and their faces are dropped.
   loading_ = run(load_photo());
 }
 
@@ -136,10 +137,17 @@ void RenderToPhoto::Run() {
   if (_P2AFlag) return ScanFinish(detector, detector->find_faces());
 
   StartScan();
+  std::vector<LandmarkDetector::Piece> pieces = detector->pieces();
+  if (pieces.empty()) return ScanFinish(detector, {});
+  searching_ = run(hand_out(detector, std::move(pieces)));
+}
+
+Routine RenderToPhoto::hand_out(std::shared_ptr<LandmarkDetector> detector,
+                                std::vector<LandmarkDetector::Piece> pieces) {
   // Each piece of the search on a worker of its own; the last to come back puts them together.
-  const std::vector<LandmarkDetector::Piece> pieces = detector->pieces();
   auto finds = std::make_shared<std::vector<std::vector<LandmarkDetector::Found>>>();
   for (const LandmarkDetector::Piece& piece : pieces) {
+    while (QFrame::Loom::busy()) co_await next_frame();
     QFrame::Loom::RunAsync([=, self = Ref<RenderToPhoto>(this), number = photo_number_, count = pieces.size()] {
       using Finds = std::optional<std::vector<LandmarkDetector::Found>>;
       const auto apply = [=](const std::any& found) {
@@ -158,7 +166,6 @@ void RenderToPhoto::Run() {
       QFrame::Loom::QueueOnMainThread(apply, found);
     });
   }
-  if (pieces.empty()) ScanFinish(detector, {});
 }
 
 void RenderToPhoto::ScanFinish(std::shared_ptr<LandmarkDetector> detector, const std::vector<Rect>& rectangles) {

@@ -7,10 +7,10 @@
 #include "platform/animation/animation.h"
 #include "platform/core/template.h"
 #include "platform/ui/canvas.h"
+#include "tracking/photo/landmark_detector.h"
 
 namespace Zandory {
 
-class LandmarkDetector;
 class TovikaDoubleTap;
 struct ShownPhoto;
 
@@ -87,6 +87,9 @@ class RenderToPhoto final : public Component {
   Routine load_photo();
   /// Sizes the background, the camera's view and the scan line's frame to fit the photo.
   void show_photo(const ShownPhoto& shown);
+  /// Hands the pieces of a search to `Loom`'s workers as they come free. Workers still busy with an earlier photo's
+  /// search would otherwise hold the main thread up in `RunAsync`, and the frames with it.
+  Routine hand_out(std::shared_ptr<LandmarkDetector> detector, std::vector<LandmarkDetector::Piece> pieces);
   Routine sweep() const;
   void show_guide();
   void remove_guide();
@@ -95,6 +98,7 @@ class RenderToPhoto final : public Component {
   std::string dlibShapePredictorFilePath;
   Ref<GuideView> _guideView;
   RunningRoutine loading_;
+  RunningRoutine searching_;
   RunningRoutine _queue;
   /// Counts the photos, so that the faces of an earlier one are known as such when they arrive.
   int photo_number_ = 0;

@@ -38,8 +38,16 @@ void expect_six_blocks(Size size, const std::function<Color(int x, int y)>& at) 
   }
 }
 
+/// With one stray byte before its quantisation tables, which picture viewers show with a warning.
+Bytes jpeg_with_a_stray_byte(const Image& image) {
+  Bytes encoded = jpeg_of(image);
+  encoded.insert(encoded.begin() + static_cast<std::ptrdiff_t>(text_of(encoded).find("\xFF\xDB")), 0x00);
+  return encoded;
+}
+
 TEST(Images, DecodeUprightAndRefuseWhatIsCutShortBeforeItsPixels) {
-  for (const Bytes& encoded : {encode_png(flag()), encode_png(flag(), Alpha::drop), jpeg_of(flag())}) {
+  for (const Bytes& encoded :
+       {encode_png(flag()), encode_png(flag(), Alpha::drop), jpeg_of(flag()), jpeg_with_a_stray_byte(flag())}) {
     EXPECT_THAT(decode_image(encoded).pixel(5, 2), Near(Color(1, 0, 0, 1), 0.03f));
     EXPECT_THAT(decode_image(encoded).pixel(5, 29), Near(Color(0, 0, 1, 1), 0.03f));
     const bool png = text_of(encoded).starts_with("\x89PNG");
@@ -51,8 +59,11 @@ TEST(Images, DecodeUprightAndRefuseWhatIsCutShortBeforeItsPixels) {
 }
 
 TEST(Images, CmykAndCutShortJpegsShowWhatTheyHold) {
-  const Image whole = decode_image(cmyk_jpeg_of(six_blocks()));
-  expect_six_blocks(whole.size, [&](int x, int y) { return whole.pixel(x, whole.size.height - 1 - y); });
+  for (const Inks inks : {Inks::adobe, Inks::plain}) {
+    SCOPED_TRACE(inks == Inks::adobe ? "inverted, with Adobe's marker" : "plain");
+    const Image whole = decode_image(cmyk_jpeg_of(six_blocks(), inks));
+    expect_six_blocks(whole.size, [&](int x, int y) { return whole.pixel(x, whole.size.height - 1 - y); });
+  }
 
   // Picture viewers show the rows that arrived and grey below them.
   const Image tall = stored_as(six_blocks(), 6);
@@ -98,10 +109,13 @@ TEST_F(Orientations, PhotosAndCameraPicturesAreTurnedUprightByTheirTag) {
     // A texture in a bundle is mapped as it is stored.
     EXPECT_EQ(decode_image(jpeg).size, stored.size);
 
-    const Bytes png = png_of(stored, tag);
-    EXPECT_EQ(orientation_of(png).tag, tag);
-    const Image from_png = decode_photo(png);
-    expect_six_blocks(from_png.size, [&](int x, int y) { return from_png.pixel(x, from_png.size.height - 1 - y); });
+    for (const ExifChunk where : {ExifChunk::before_pixels, ExifChunk::after_pixels}) {
+      SCOPED_TRACE(where == ExifChunk::before_pixels ? "PNG, eXIf before the pixels" : "PNG, eXIf after them");
+      const Bytes png = png_of(stored, tag, where);
+      EXPECT_EQ(orientation_of(png).tag, tag);
+      const Image from_png = decode_photo(png);
+      expect_six_blocks(from_png.size, [&](int x, int y) { return from_png.pixel(x, from_png.size.height - 1 - y); });
+    }
   }
 }
 
