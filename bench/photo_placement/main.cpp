@@ -339,8 +339,13 @@ int main(int argc, char** argv) {
   }
   std::vector<fs::path> photos;
   if (arguments.size() > 1) {
-    for (auto name = arguments.begin() + 1; name != arguments.end(); ++name)
+    for (auto name = arguments.begin() + 1; name != arguments.end(); ++name) {
       photos.push_back(samples / "photos" / *name);
+      if (!fs::is_regular_file(photos.back())) {
+        fmt::print(stderr, "photo-placement: there is no photo {}\n", photos.back().string());
+        return 2;
+      }
+    }
   } else {
     for (const auto& entry : fs::directory_iterator(samples / "photos")) photos.push_back(entry.path());
     std::ranges::sort(photos);
