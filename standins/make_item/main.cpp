@@ -9,6 +9,8 @@
 #include <iostream>
 
 #include "item.h"
+#include "kit/skeleton.h"
+#include "platform/render/shader.h"
 
 namespace {
 
@@ -70,6 +72,12 @@ int main(int argc, char** argv) {
       throw CLI::ValidationError("ITEM", item + " is a folder; give the path of the bundle to write");
     }
     placing.joint = joint[0];
+    if (std::ranges::find(Content::skeleton(), placing.joint, &Content::Joint::name) == Content::skeleton().end()) {
+      throw CLI::ValidationError("--joint", "the avatar has no joint named " + placing.joint);
+    }
+    if (!Zandory::Shader::find(placing.shader)) {
+      throw CLI::ValidationError("--shader", "the engine has no shader named " + placing.shader);
+    }
     for (int axis = 0; axis < 3; ++axis) {
       placing.joint_position[axis] = number(joint[axis + 1]);
       placing.bottom[axis] = bottom[axis];
