@@ -1,4 +1,5 @@
-// Runs the benchmarks as Google Benchmark's own main does, but a benchmark that cannot run fails the program.
+// Runs the benchmarks as Google Benchmark's own main does, but a benchmark that cannot run, or a filter that matches
+// none, fails the program.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -28,8 +29,10 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
   CountingFailures reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  // Google Benchmark has said already when the filter matches nothing; that too is a run that measured nothing.
+  const std::size_t matched = benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
+  if (matched == 0) return 1;
   if (reporter.failures > 0) std::cerr << "zandory-bench: " << reporter.failures << " benchmark(s) could not run\n";
   return reporter.failures > 0 ? 1 : 0;
 }

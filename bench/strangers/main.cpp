@@ -5,7 +5,8 @@
 //
 // SAMPLES holds clips/ and reference/. Without CLIP names, every clip that has a reference is read. --frames writes
 // what the tracker read in each frame to FOLDER/CLIP.csv, to find moments by. The exit status is 2 when an aim is
-// missed, and 1 when a clip or its reference cannot be read: that clip has a row that says why, and the rest go on.
+// missed, else 1 when a clip or its reference cannot be read or measures nothing: that clip has a row that says why,
+// and the rest go on. Nothing measured is no pass.
 #include <zandory/faceplugin.h>
 
 #include <fmt/core.h>
@@ -66,6 +67,7 @@ std::vector<Reading> read_reference(const fs::path& path) {
     }
     frames.push_back(reading);
   }
+  if (frames.empty()) throw std::runtime_error(path.string() + " has no frames");
   return frames;
 }
 
@@ -235,7 +237,6 @@ struct Arguments {
   std::optional<fs::path> frames_folder;
   fs::path samples = ZANDORY_SAMPLES;
   std::set<std::string> chosen;
-  bool samples_given = false;
 };
 
 /// The clips to read, by name. Throws, naming what is wrong, before anything is written.
@@ -267,7 +268,8 @@ int main(int count, char** words) try {
   CLI::App app(
       "Reads clips of other people's faces through the tracker and measures what it reads against a second "
       "tracker's reading of the same frames. SAMPLES holds clips/CLIP.mp4 and reference/CLIP.csv; by default, the "
-      "outside samples beside the project. Exit status: 2 when an aim is missed, 1 when a clip cannot be read.",
+      "outside samples beside the project. Exit status: 2 when an aim is missed, else 1 when a clip cannot be read or "
+      "measures nothing.",
       "strangers");
   app.add_option("--frames", arguments.frames_folder, "Write what was read in each frame to FOLDER/CLIP.csv");
   app.add_option("SAMPLES CLIP", positional, "The samples' folder, then the clips to read (all by default)");
@@ -280,16 +282,11 @@ int main(int count, char** words) try {
   }
   if (!positional.empty()) {
     arguments.samples = positional.front();
-    arguments.samples_given = true;
     arguments.chosen = {positional.begin() + 1, positional.end()};
   }
   if (!fs::is_directory(arguments.samples / "clips") || !fs::is_directory(arguments.samples / "reference")) {
-    if (arguments.samples_given) {
-      fmt::print(stderr, "strangers: {} holds no clips/ and reference/\n", arguments.samples.string());
-      return 2;
-    }
-    fmt::print("Skipped: no clips and reference readings in {}\n", arguments.samples.string());
-    return 0;
+    fmt::print(stderr, "strangers: {} holds no clips/ and reference/\n", arguments.samples.string());
+    return 2;
   }
   std::map<std::string, fs::path> clips;
   try {
@@ -324,18 +321,27 @@ int main(int count, char** words) try {
     }
     if (arguments.frames_folder) write_frames(*arguments.frames_folder / (name + ".csv"), ours);
     const Row row = measure(name, ours, theirs);
+    if (row.faces == 0) {
+      fmt::print("{:<19} measures nothing: its reference finds no face in any frame\n", name);
+      ++unread;
+      continue;
+    }
     holds = holds && !row.fails();
     fmt::print(row_format, name, row.blinks.text(true), row.winks.text(true), row.blink_winks.text(true),
                row.jaw.text(false), row.wide.text(true), row.turns[0].text(false), row.turns[1].text(false),
                row.turns[2].text(false), row.lost);
     std::cout.flush();
   }
-  if (unread > 0) {
-    fmt::print("{} of {} clips cannot be read.\n", unread, clips.size());
+  const std::size_t measured = clips.size() - unread;
+  if (measured == 0) {
+    fmt::print("Nothing was measured.\n");
     return 1;
   }
-  fmt::print("{}\n", holds ? "Every aim holds." : "Marked ! : an aim that does not hold.");
-  return holds ? 0 : 2;
+  // The aims of the clips that were measured stand, whatever became of the others.
+  fmt::print("{}\n", holds ? fmt::format("Every aim holds on the {} clips measured.", measured)
+                           : "Marked ! : an aim that does not hold.");
+  if (unread > 0) fmt::print("{} of {} clips measure nothing.\n", unread, clips.size());
+  return !holds ? 2 : unread > 0 ? 1 : 0;
 } catch (const std::exception& error) {
   fmt::print(stderr, "strangers: {}\n", error.what());
   return 1;

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "controls/controls.h"
+#include "inputs.h"
 #include "phone/content.h"
 #include "phone/script.h"
 #include "window/window.h"
@@ -15,6 +16,7 @@ namespace {
 enum ExitStatus { finished, failed, bad_usage };
 
 Script read_script(const std::string& file) {
+  if (std::filesystem::is_directory(file)) throw BadScript(file + " is a folder, not a script");
   std::ifstream lines(file);
   if (!lines) throw BadScript("cannot read " + file);
   return Script(lines);
@@ -82,6 +84,12 @@ int main(int argc, char** argv) {
     app.parse(argc, argv);
     for (const auto& [option, path] : {std::pair{"--camera", options.camera}, {"--microphone", options.microphone}}) {
       if (!path.empty() && !std::filesystem::exists(path)) throw CLI::ValidationError(option, "there is no " + path);
+    }
+    if (const auto reason = options.camera.empty() ? std::nullopt : unusable_camera(options.camera)) {
+      throw CLI::ValidationError("--camera", *reason);
+    }
+    if (const auto reason = options.microphone.empty() ? std::nullopt : unusable_microphone(options.microphone)) {
+      throw CLI::ValidationError("--microphone", *reason);
     }
     options.data = std::filesystem::absolute(options.data);
     return run(options, headless, script.empty() ? std::nullopt : std::optional(read_script(script)));

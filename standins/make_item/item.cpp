@@ -11,20 +11,30 @@ namespace {
 using Zandory::element;
 using Zandory::require;
 
-/// The model's base colour pictures, kept as they are stored.
+/// A model's material as an item keeps it: its base colour picture as stored, and its base colour factor, which
+/// the item's vertex colours take on.
+struct Look {
+  Material material;
+  vec4 factor{1};
+};
+
+/// The model's base colour pictures and factors.
 class Pictures {
  public:
   explicit Pictures(Zandory::Gltf& gltf) : gltf_(gltf), images_(gltf.file.images.size()) {}
 
-  /// The material that each of the model's materials becomes.
-  std::vector<Material> materials(const std::string& shader) {
-    std::vector<Material> materials;
+  /// The look that each of the model's materials becomes.
+  std::vector<Look> looks(const std::string& shader) {
+    std::vector<Look> looks;
     for (const tinygltf::Material& source : gltf_.file.materials) {
-      Material& material = materials.emplace_back(Material{shader});
-      const int texture = source.pbrMetallicRoughness.baseColorTexture.index;
-      if (texture >= 0) material.textures["_MainTex"] = picture(element(gltf_.file.textures, texture, "texture"));
+      Look& look = looks.emplace_back(Look{Material{shader}});
+      const tinygltf::PbrMetallicRoughness& base = source.pbrMetallicRoughness;
+      const int texture = base.baseColorTexture.index;
+      if (texture >= 0) look.material.textures["_MainTex"] = picture(element(gltf_.file.textures, texture, "texture"));
+      require(base.baseColorFactor.size() == 4, "a material's base colour factor is not four numbers");
+      for (int c = 0; c < 4; ++c) look.factor[c] = glm::clamp(static_cast<float>(base.baseColorFactor[c]), 0.f, 1.f);
     }
-    return materials;
+    return looks;
   }
 
  private:
@@ -40,6 +50,9 @@ class Pictures {
   Zandory::Gltf& gltf_;
   std::vector<Image> images_;
 };
+
+/// glTF's vertex colours and factors are linear; a bundle's vertex colours are as they show on screen.
+vec4 on_screen(vec4 linear) { return {glm::pow(vec3(linear), vec3(1 / 2.2f)), linear.a}; }
 
 /// One primitive's vertices as read, in the scene's space turned about the vertical.
 struct Part {
@@ -73,11 +86,17 @@ class Reader {
       Vertex& vertex = part.vertices[i];
       const glm::mat4 matrix = turn_ * placed.matrix(i);
       vertex.position = matrix * glm::vec4(glm::make_vec3(&positions[3 * i]), 1);
-      if (!normals.empty()) vertex.normal = matrix * glm::vec4(glm::make_vec3(&normals[3 * i]), 0);
+      // A scale that differs between axes turns a surface's normal otherwise than its points.
+      const glm::mat3 for_normals = glm::transpose(glm::inverse(glm::mat3(matrix)));
+      if (!normals.empty()) vertex.normal = for_normals * glm::make_vec3(&normals[3 * i]);
       if (!uv.empty()) vertex.uv = glm::make_vec2(&uv[2 * i]);
       for (int c = 0; c < channels && !colors.empty(); ++c) vertex.color[c] = colors[channels * i + c];
     }
     part.triangles = triangles(primitive);
+    // A mirroring matrix turns a triangle's front to its back; the order of its corners is reversed to keep it.
+    for (glm::uvec3& t : part.triangles) {
+      if (glm::determinant(glm::mat3(placed.matrix(t.x))) < 0) std::swap(t.y, t.z);
+    }
     if (normals.empty()) face_normals(part);
     return part;
   }
@@ -127,8 +146,8 @@ Item make_item(Zandory::ByteView glb, const std::string& name, const Placing& pl
   Zandory::Gltf gltf(glb);
   const std::vector<Placed> placed = placed_primitives(gltf);
   require(!placed.empty(), "it has no mesh");
-  const std::vector<Material> materials = Pictures(gltf).materials(placing.shader);
-  const Material none{placing.shader};
+  const std::vector<Look> looks = Pictures(gltf).looks(placing.shader);
+  const Look none{Material{placing.shader}};
 
   Reader reader(gltf, placing);
   std::vector<Part> parts;
@@ -146,15 +165,16 @@ Item make_item(Zandory::ByteView glb, const std::string& name, const Placing& pl
   Mesh mesh{.morph_normals = false};
   for (Part& part : parts) {
     const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+    const Look& look = part.material < 0 ? none : element(looks, part.material, "material");
     for (Vertex& vertex : part.vertices) {
       vertex.position = (vertex.position - underside) * item.scale + placing.bottom;
       if (glm::length(vertex.normal) == 0) vertex.normal = vec3(0, 0, 1);
+      vertex.color = on_screen(vertex.color * look.factor);
       if (!placing.tinted) vertex.color.a = 0;
       vertex.weights = {{placing.joint}};
       mesh.vertices.push_back(vertex);
     }
-    const Material& material = part.material < 0 ? none : element(materials, part.material, "material");
-    Primitive& primitive = mesh.primitives.emplace_back(Primitive{material});
+    Primitive& primitive = mesh.primitives.emplace_back(Primitive{look.material});
     for (const glm::uvec3& t : part.triangles) primitive.triangles.push_back(t + first);
   }
   item.vertices = mesh.vertices.size();

@@ -9,6 +9,8 @@
 #include <iostream>
 
 #include "item.h"
+#include "kit/skeleton.h"
+#include "platform/render/shader.h"
 
 namespace {
 
@@ -16,9 +18,10 @@ constexpr const char* description = R"(Makes the bundle ITEM from the binary glT
 Every mesh of the model's scene, as it stands there, becomes one skinned mesh on the template's root, turned DEGREES
 about the vertical (its front towards the avatar's left), scaled to S metres at its longest and moved so that the
 middle of its underside lies at the point given. All of it follows the avatar's joint NAME, which stands at X Y Z.
-Pictures, texture coordinates, vertex colours and normals are kept; the model's own joints, clips and blend shapes
-are left out. Every material draws with the shader NAME. Unless --tinted, the vertices' alpha is 0, so that under
-Zandory/Gloss the item keeps its own colours whatever the avatar's colour for its part.)";
+Pictures, texture coordinates, vertex colours and normals are kept, and each material's base colour factor is
+multiplied into the vertex colours; the model's own joints, clips and blend shapes are left out. Every material draws
+with the shader NAME, one of the engine's. Unless --tinted, the vertices' alpha is 0, so that under Zandory/Gloss the
+item keeps its own colours whatever the avatar's colour for its part.)";
 
 /// The usage was wrong, or the model cannot be made into an item.
 constexpr int bad_usage = 2, bad_model = 1;
@@ -70,6 +73,12 @@ int main(int argc, char** argv) {
       throw CLI::ValidationError("ITEM", item + " is a folder; give the path of the bundle to write");
     }
     placing.joint = joint[0];
+    if (std::ranges::find(Content::skeleton(), placing.joint, &Content::Joint::name) == Content::skeleton().end()) {
+      throw CLI::ValidationError("--joint", "the avatar has no joint named " + placing.joint);
+    }
+    if (!Zandory::Shader::find(placing.shader)) {
+      throw CLI::ValidationError("--shader", "the engine has no shader named " + placing.shader);
+    }
     for (int axis = 0; axis < 3; ++axis) {
       placing.joint_position[axis] = number(joint[axis + 1]);
       placing.bottom[axis] = bottom[axis];

@@ -45,8 +45,9 @@ void append_box(std::string& binary, Vec3 low, Vec3 high) {
 }
 
 /// A box with no normals and no indices, under a node that moves and scales it. Its front shows the left half of a
-/// picture that is green on the left and blue on the right, but for one triangle, which shows the blue.
-std::string textured_box() {
+/// picture that is green on the left and blue on the right, but for one triangle, which shows the blue. The material
+/// has the base colour factor given, and the picture only if `textured`.
+std::string textured_box(const std::vector<float>& factor = {1, 1, 1, 1}, bool textured = true) {
   std::string binary;
   const auto floats = [&](std::initializer_list<float> values) { append_floats(binary, values); };
   append_box(binary, {-1, 0, -1}, {1, 2, 1});
@@ -81,11 +82,35 @@ std::string textured_box() {
       {"images", {{{"bufferView", 2}, {"mimeType", "image/png"}}}},
       {"samplers", {{{"magFilter", 9728}, {"minFilter", 9728}}}},
       {"textures", {{{"source", 0}, {"sampler", 0}}}},
-      {"materials", {{{"name", "painted"}, {"pbrMetallicRoughness", {{"baseColorTexture", {{"index", 0}}}}}}}},
+      {"materials", {{{"name", "painted"}, {"pbrMetallicRoughness", {{"baseColorFactor", factor}}}}}},
       {"meshes", {{{"primitives", {{{"attributes", {{"POSITION", 0}, {"TEXCOORD_0", 1}}}, {"material", 0}}}}}}},
       {"nodes",
        {{{"name", "model"}, {"scale", {3, 3, 3}}, {"children", {1}}},
         {{"name", "box"}, {"mesh", 0}, {"translation", {5, 0, 0}}}}},
+      {"scenes", {{{"nodes", {0}}}}},
+  };
+  if (textured) gltf["materials"][0]["pbrMetallicRoughness"]["baseColorTexture"] = {{"index", 0}};
+  return glb_file(parse_json(gltf.dump()), binary);
+}
+
+/// One triangle that slopes up and back, (0, -1, 1) with its normal, under a node of the scale given.
+std::string sloping_triangle(const std::vector<float>& scale) {
+  std::string binary;
+  append_floats(binary, {0, 0, 0, 1, 0, 0, 0, 1, 1});
+  const std::size_t positions = binary.size();
+  const float n = std::sqrt(0.5f);
+  for (int vertex = 0; vertex < 3; ++vertex) append_floats(binary, {0, -n, n});
+  json gltf = {
+      {"asset", {{"version", "2.0"}}},
+      {"buffers", {{{"byteLength", binary.size()}}}},
+      {"bufferViews",
+       {{{"buffer", 0}, {"byteOffset", 0}, {"byteLength", positions}},
+        {{"buffer", 0}, {"byteOffset", positions}, {"byteLength", binary.size() - positions}}}},
+      {"accessors",
+       {{{"bufferView", 0}, {"componentType", 5126}, {"count", 3}, {"type", "VEC3"}},
+        {{"bufferView", 1}, {"componentType", 5126}, {"count", 3}, {"type", "VEC3"}}}},
+      {"meshes", {{{"primitives", {{{"attributes", {{"POSITION", 0}, {"NORMAL", 1}}}}}}}}},
+      {"nodes", {{{"name", "slope"}, {"mesh", 0}, {"scale", scale}}}},
       {"scenes", {{{"nodes", {0}}}}},
   };
   return glb_file(parse_json(gltf.dump()), binary);
@@ -193,6 +218,48 @@ TEST_F(TexturedItem, PlacesASkinnedModelAsItsJointsHoldItAtRest) {
   for (const Vertex& vertex : mesh.vertices) bounds.add(vertex.position);
   EXPECT_THAT(std::vector({bounds.min.x, bounds.min.y, bounds.min.z, bounds.max.x, bounds.max.y, bounds.max.z}),
               Pointwise(FloatNear(1e-5f), {-0.025f, 1.62f, -0.025f, 0.025f, 1.82f, 0.025f}));
+}
+
+TEST_F(TexturedItem, TakesOnTheBaseColourFactorOfTheModel) {
+  // A factor that keeps only green leaves the blue of the picture black.
+  replace_file(path("green.glb"), bytes_of(textured_box({0, 1, 0, 1})));
+  ASSERT_TRUE(make_item(path("g_headwear_a103"), "--joint head 0 1.15 0 --size 0.2 --bottom 0 1.62 0", "green.glb"));
+  const auto [green, blue] = painted_pixels(shown(avatar_wearing(306, "g_headwear_a103", folder)));
+  EXPECT_GT(green, 200);
+  EXPECT_LT(blue, 10);
+
+  // A model coloured by its factor alone keeps that colour, as the engine reads vertex colours: as seen on screen.
+  replace_file(path("grey.glb"), bytes_of(textured_box({0.2f, 0.5f, 0.8f, 1}, false)));
+  ASSERT_TRUE(make_item(path("g_headwear_a104"), "--joint head 0 1.15 0 --size 0.2 --bottom 0 1.62 0", "grey.glb"));
+  const auto item = read_model(read_file(path("g_headwear_a104")));
+  ASSERT_TRUE(item->nodes.at(0).mesh);
+  for (const VertexDetail& detail : item->nodes[0].mesh->data.details) {
+    ASSERT_EQ(detail.color, glm::u8vec4(123, 186, 230, 0));
+  }
+}
+
+TEST_F(TexturedItem, FacesAsTheModelDoesUnderAnyScaleOfItsNode) {
+  // The triangle's normal, and the front that its corners' order gives, against the true slope once scaled.
+  const std::vector<std::vector<float>> scales = {{1, 1, 1}, {1, 3, 1}, {1, 1, 0.25f}, {-1, 1, 1}, {1, -2, 1}};
+  std::optional<float> plain_front;
+  for (const std::vector<float>& scale : scales) {
+    SCOPED_TRACE(json(scale).dump());
+    replace_file(path("slope.glb"), bytes_of(sloping_triangle(scale)));
+    ASSERT_TRUE(make_item(path("g_headwear_a105"), "--joint head 0 1.15 0 --size 0.2 --bottom 0 1.62 0", "slope.glb"));
+    const auto item = read_model(read_file(path("g_headwear_a105")));
+    ASSERT_TRUE(item->nodes.at(0).mesh);
+    const MeshData& mesh = item->nodes[0].mesh->data;
+    ASSERT_EQ(mesh.indices.size(), 3u);
+    const Vec3 a = mesh.vertices[mesh.indices[0]].position, b = mesh.vertices[mesh.indices[1]].position,
+               c = mesh.vertices[mesh.indices[2]].position;
+    const Vec3 front = glm::normalize(glm::cross(b - a, c - a));
+    for (const Vertex& vertex : mesh.vertices) {
+      const float along = glm::dot(glm::normalize(vertex.normal), front);
+      EXPECT_NEAR(std::abs(along), 1, 1e-4f);
+      if (!plain_front) plain_front = along;
+      EXPECT_GT(along * *plain_front, 0) << "the corners' order turns the triangle's front away from its normal";
+    }
+  }
 }
 
 TEST_F(TexturedItem, EntersTheCatalogueWithAnIconThatShowsItsPicture) {

@@ -38,6 +38,11 @@ const std::map<std::string, Palette> palettes{
 const std::set<std::string> tabs{"head",    "haircut", "eyebrow", "eyeshape", "eyeball",
                                  "eyelash", "mouth",   "beard",   "glass"};
 
+/// The parts that have a page of the catalogue, and so an icon for each item; an entry of no part has neither.
+const std::set<std::string> parts{"head",  "haircut", "eyebrow", "eyeshape", "eyeball", "eyelash", "eyemakeup",
+                                  "mouth", "beard",   "glass",   "top",      "bottom",  "shoe",    "suit"};
+const std::set<std::string> sexes{"female", "male", "both"};
+
 /// The locks on the last items of a page: "1" opens with the companion app, and "2" with enough friends.
 const std::map<std::string, std::vector<Json>> locks{
     {"haircut", {{{"lock", "1"}}}},
@@ -75,7 +80,8 @@ Json publish(const fs::path& content, const Json& item, const std::string& sex) 
 
 /// The index lists each suit's garments in the order of the suits.
 void name_replaced_garments(Json& pages) {
-  for (std::size_t i = 0; Json & suit : pages.at("suit")["items"]) {
+  if (!pages.contains("suit")) return;
+  for (std::size_t i = 0; Json & suit : pages["suit"]["items"]) {
     for (const char* part : {"top", "bottom", "shoe"})
       suit["replaces"].push_back(pages.at(part)["items"].at(i)["name"]);
     ++i;
@@ -108,6 +114,28 @@ Json pages_of(const fs::path& content, const Json& index, const std::string& sex
   return pages;
 }
 
+/// Each suit names the garments at its place on their pages, and each lock needs an item of its own.
+void check_pages(const Json& index, const fs::path& path) {
+  for (const std::string sex : {"female", "male"}) {
+    std::map<std::string, std::size_t> sizes;
+    for (const Json& item : index) {
+      if (item["sex"] == sex || item["sex"] == "both") ++sizes[item["part"]];
+    }
+    for (const char* garment : {"top", "bottom", "shoe"}) {
+      if (sizes["suit"] > sizes[garment]) {
+        throw std::runtime_error(fmt::format("{} lists {} suits for {} but {} items of the part \"{}\"", path.string(),
+                                             sizes["suit"], sex, sizes[garment], garment));
+      }
+    }
+    for (const auto& [part, terms] : locks) {
+      if (sizes[part] > 0 && sizes[part] < terms.size()) {
+        throw std::runtime_error(fmt::format("{} lists {} items of the part \"{}\" for {}, and its page locks {}",
+                                             path.string(), sizes[part], part, sex, terms.size()));
+      }
+    }
+  }
+}
+
 /// The index, each entry checked, so that nothing is written for one that cannot be published.
 Json read_index(const fs::path& content) {
   const fs::path path = content / "items/index.json";
@@ -136,10 +164,18 @@ Json read_index(const fs::path& content) {
     if (name.empty() || name.find('/') != std::string::npos || name.starts_with('.')) {
       throw std::runtime_error(entry + " has a name that is no file name");
     }
-    if (!item["part"].get<std::string>().empty() && !fs::exists(content / "items" / name)) {
+    const std::string part = item["part"], sex = item["sex"];
+    if (!part.empty() && !parts.contains(part)) {
+      throw std::runtime_error(fmt::format("{} has the part \"{}\", which has no page", entry, part));
+    }
+    if (!sexes.contains(sex)) {
+      throw std::runtime_error(fmt::format("{} has the sex \"{}\", not female, male or both", entry, sex));
+    }
+    if (!part.empty() && !fs::exists(content / "items" / name)) {
       throw std::runtime_error(fmt::format("{} names items/{}, which is missing", entry, name));
     }
   }
+  check_pages(index, path);
   return index;
 }
 

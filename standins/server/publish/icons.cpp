@@ -111,6 +111,17 @@ void photograph_pages(Host::Phone& phone, Sex sex, const JsonValue& pages, const
   }
 }
 
+/// A page of the catalogue that has no picture set up for its icons, if there is one.
+std::optional<std::string> page_without_setup(const fs::path& content) {
+  const JsonValue sexes = parse_json(text_of(read_file(content / "catalogue/catalogue.json")));
+  for (const Sex sex : {Sex::female, Sex::male}) {
+    for (const auto& [name, page] : sexes.at(name_of(sex)).items()) {
+      if (!setups.contains(name) && name != "skincolor") return name;
+    }
+  }
+  return std::nullopt;
+}
+
 /// False when the engine reported a fault.
 bool photograph_catalogue(const fs::path& content, const fs::path& scratch) {
   const fs::path catalogue = content / "catalogue";
@@ -158,6 +169,11 @@ int main(int argc, char** argv) try {
     std::cerr << "zandory-icons: " << (content / "catalogue/catalogue.json").string()
               << " is missing: zandory-catalogue writes it\n";
     return 2;
+  }
+  if (const auto page = Zandory::page_without_setup(content)) {
+    std::cerr << "zandory-icons: " << (content / "catalogue/catalogue.json").string() << " has a page \"" << *page
+              << "\", whose icons it cannot photograph\n";
+    return 1;
   }
   return Zandory::photograph_catalogue(content, scratch) ? 0 : 1;
 } catch (const std::exception& error) {
